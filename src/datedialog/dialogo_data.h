@@ -1,0 +1,40 @@
+#pragma once
+// TDialogoData: the small modal dialog in which a new Julian day number or
+// stardate is typed. The caller puts the current text into TextoData, runs
+// exec(), and on QDialog::Accepted reads the entered text from TextoData.
+// From the text it is given the dialog tells which kind it edits: with the
+// locale's decimal separator a stardate ("Data Estelar"), else a Julian day
+// ("Dia Juliano").
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TDialogoData : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDialogoData(QWidget* parent = nullptr);
+    ~TDialogoData() override;
+
+    QFrame* Ferramentas = nullptr;
+    QFrame* BotoesFundo = nullptr;
+    QPushButton* BotaoOk = nullptr;
+    QPushButton* BotaoCancelar = nullptr;
+    QFrame* DialogoFundo = nullptr;
+    QLabel* EditDataTitulo = nullptr;
+    QLineEdit* EditData = nullptr;
+
+    QString TeclaExtra; // one character, chosen at each opening
+    QString TextoData;  // the text passed in and out
+
+    void FormActivate();
+    bool EditDataKeyPress(QChar& tecla); // false: discard the key
+    void BotaoOkClick();
+    void BotaoCancelarClick();
+};
+
+// The program-wide reference to the one date entry dialog.
+extern TDialogoData* DialogoData;

@@ -1,0 +1,221 @@
+#pragma once
+// TAplicativo: the main window. Three pages (stardate, warp, distances), the
+// tray icon with its popup menu, and the one-second clock. Every control is a
+// member named, and objectName'd, as the design names it. The handlers live in
+// one source file per page:
+//   aplicativo.cpp        creation, destruction, wiring
+//   layout_*.cpp          building the controls of each page
+//   stardate_page.cpp     recalculation, civil and fictional stardate, clock and modes
+//   back_conversion.cpp   setting the date from a Julian day or a stardate
+//   warp_page.cpp         FDT, FTD, DTF and the numeric key filter
+//   distance_page.cpp     light-years into parsecs, AU and km
+//   tray.cpp              notification icon, showing, placing, hiding, keys
+//   ../app/about.cpp      the About message
+
+#include <QDateEdit>
+#include <QSystemTrayIcon>
+#include <QTimeEdit>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QPlainTextEdit;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class AjusteNumerico;
+
+class TAplicativo : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAplicativo(QWidget* parent = nullptr);
+    ~TAplicativo() override;
+
+    // --- Page control -------------------------------------------------------
+    QTabWidget* Paginas = nullptr;
+    QWidget* PaginaData = nullptr;
+    QWidget* PaginaDobra = nullptr;
+    QWidget* PaginaDistancias = nullptr;
+
+    // --- Page "Data Estelar" ------------------------------------------------
+    QFrame* FundoData = nullptr;
+    QLabel* DataExtn = nullptr;
+    QFrame* FundoDataControles = nullptr;
+    QCheckBox* OpcaoFormato = nullptr;
+    QLabel* DataConvencionalTitulo = nullptr;
+    QDateEdit* DataTerrestre = nullptr;
+    QToolButton* BotaoAjustar = nullptr;
+    QLabel* HoraConvencionalTitulo = nullptr;
+    QTimeEdit* HoraTerrestre = nullptr;
+    QToolButton* BotaoEditar = nullptr;
+    QLabel* DataJulianaTitulo = nullptr;
+    QLineEdit* DataJuliana = nullptr;
+    QToolButton* BotaoCalcularDJ = nullptr;
+    QLabel* DataEstelarTitulo = nullptr;
+    QLineEdit* DataEstelar = nullptr;
+    QToolButton* BotaoCalcularDE = nullptr;
+
+    // --- Page "Dobra Espacial" ----------------------------------------------
+    QTabWidget* PaginaDobraPaginas = nullptr;
+    QWidget* PaginaDobraPagina1 = nullptr;
+    QWidget* PaginaDobraPagina2 = nullptr;
+    QWidget* PaginaDobraPagina3 = nullptr;
+    QWidget* PaginaDobraPagina4 = nullptr;
+    QFrame* FundoDobra1 = nullptr;
+    QFrame* FundoDobra2 = nullptr;
+    QFrame* FundoDobra3 = nullptr;
+    QFrame* FundoDobra4 = nullptr;
+
+    // FDT
+    QLabel* FatorTitulo1 = nullptr;
+    QLineEdit* FatorValor1 = nullptr;
+    AjusteNumerico* FatorAjuste1 = nullptr;
+    QLabel* DistanciaTitulo1 = nullptr;
+    QLineEdit* DistaValor1 = nullptr;
+    AjusteNumerico* DistanciaAjuste1 = nullptr;
+    QFrame* Separador1 = nullptr;
+    QLabel* TempoTitulo1 = nullptr;
+    QLineEdit* TempoTotalReal1 = nullptr;
+    QLabel* VelocidadeTitulo1 = nullptr;
+    QLineEdit* VelocidadeMult1 = nullptr;
+    QLineEdit* VelocidadeReal1 = nullptr;
+
+    // FTD
+    QLabel* FatorTitulo2 = nullptr;
+    QLineEdit* FatorValor2 = nullptr;
+    AjusteNumerico* FatorAjuste2 = nullptr;
+    QLabel* TempoTitulo2 = nullptr;
+    QLineEdit* TempoTotalReal2a = nullptr;
+    AjusteNumerico* TempoAjuste2a = nullptr;
+    QLabel* TempoTitulo2a = nullptr;
+    QLineEdit* TempoTotalReal2d = nullptr;
+    AjusteNumerico* TempoAjuste2d = nullptr;
+    QLabel* TempoTitulo2d = nullptr;
+    QLineEdit* TempoTotalReal2h = nullptr;
+    AjusteNumerico* TempoAjuste2h = nullptr;
+    QLabel* TempoTitulo2h = nullptr;
+    QLineEdit* TempoTotalReal2m = nullptr;
+    AjusteNumerico* TempoAjuste2m = nullptr;
+    QLabel* TempoTitulo2m = nullptr;
+    QFrame* Separador2 = nullptr;
+    QLabel* DistanciaTitulo2 = nullptr;
+    QLineEdit* DistaValor2 = nullptr;
+
+    // DTF
+    QLabel* DistanciaTitulo3 = nullptr;
+    QLineEdit* DistaValor3 = nullptr;
+    AjusteNumerico* FatorAjuste3 = nullptr;
+    QLabel* TempoTitulo3 = nullptr;
+    QLineEdit* TempoTotalReal3a = nullptr;
+    AjusteNumerico* TempoAjuste3a = nullptr;
+    QLabel* TempoTitulo3a = nullptr;
+    QLineEdit* TempoTotalReal3d = nullptr;
+    AjusteNumerico* TempoAjuste3d = nullptr;
+    QLabel* TempoTitulo3d = nullptr;
+    QLineEdit* TempoTotalReal3h = nullptr;
+    AjusteNumerico* TempoAjuste3h = nullptr;
+    QLabel* TempoTitulo3h = nullptr;
+    QLineEdit* TempoTotalReal3m = nullptr;
+    AjusteNumerico* TempoAjuste3m = nullptr;
+    QLabel* TempoTitulo3m = nullptr;
+    QFrame* Separador3 = nullptr;
+    QLabel* FatorTitulo3 = nullptr;
+    QLineEdit* FatorValor3 = nullptr;
+
+    // Ajuda
+    QPlainTextEdit* AjudaValor = nullptr;
+
+    // --- Page "Distâncias" --------------------------------------------------
+    QFrame* FundoDistancias = nullptr;
+    QLabel* DistanciaTituloAL = nullptr;
+    QLineEdit* DistaValorAL = nullptr;
+    AjusteNumerico* DistanciaAjusteAL = nullptr;
+    QFrame* Separador4 = nullptr;
+    QLabel* DistanciaTituloPC = nullptr;
+    QLineEdit* DistaValorPC = nullptr;
+    QLabel* DistanciaTituloUA = nullptr;
+    QLineEdit* DistaValorUA = nullptr;
+    QLabel* DistanciaTituloKM = nullptr;
+    QLineEdit* DistaValorKM = nullptr;
+
+    // --- Popup menu, clock, notification icon -------------------------------
+    QMenu* MenuFlutuante = nullptr;
+    QAction* MenuSobre = nullptr;
+    QAction* MenuSeparador1 = nullptr;
+    QAction* MenuExpandir = nullptr;
+    QAction* MenuRecolher = nullptr;
+    QAction* MenuSeparador2 = nullptr;
+    QAction* MenuFinalizar = nullptr;
+    QTimer* Contador = nullptr;
+    QSystemTrayIcon* DadosIcone = nullptr;
+
+    // --- Window and tray (tray.cpp) -----------------------------------------
+    void FormCreate();
+    void FormDestroy();
+    void FormActivate();
+    void FormDeactivate();
+    void FormKeyDown(int tecla, Qt::KeyboardModifiers estado);
+    void BotaoFecharClick();
+    void MenuFlutuantePopup();
+    void MensagemBandeja(QSystemTrayIcon::ActivationReason motivo);
+    QRect RectBarraDeTarefas() const; // the screen's work area (panels excluded)
+
+    // --- About (app/about.cpp) ----------------------------------------------
+    void BotaoSobreClick();
+
+    // --- Stardate page (stardate_page.cpp) ----------------------------------
+    void DataHoraTerrestreChange();
+    void CalculoDataEX(double data, double hora);
+    void CalculoDataER(double data, double hora);
+    void CalculoDataEF(double data, double hora);
+    void BotaoAjustarClick();
+    void BotaoEditarClick();
+    void ContadorTimer();
+    void OpcaoFormatoClick();
+
+    // The pickers' values as date values, and setting them from code (which,
+    // as with the original pickers, fires no change handler). The setters
+    // throw Util::Falha for a value the picker's range refuses.
+    double ValorDataTerrestre() const;
+    double ValorHoraTerrestre() const;
+    void DefinirDataTerrestre(double data);
+    void DefinirHoraTerrestre(double hora);
+
+    // --- Back-conversions (back_conversion.cpp) ------------------------------
+    void BotaoCalcularDJClick();
+    void BotaoCalcularDEClick();
+    void CalculoDataTR(const QString& textoAntigo, const QString& textoNovo);
+    void CalculoDataTF(const QString& texto);
+
+    // --- Warp and distance pages (warp_page.cpp, distance_page.cpp) ----------
+    // Returns false when the key is to be discarded (the original set it to #0).
+    bool NumeroKeyPress(QChar& tecla);
+    void FatorValor1Change();
+    void DistaValor1Change();
+    void CalculoDobra1(const QString& fator, const QString& distancia);
+    void FatorValor2Change();
+    void CalculoDobra2(const QString& fator, const QString& anos, const QString& dias,
+                       const QString& horas, const QString& minutos);
+    void DistaValor3Change();
+    void CalculoDobra3(const QString& distancia, const QString& anos, const QString& dias,
+                       const QString& horas, const QString& minutos);
+    void DistaValorALChange();
+    void CalculoDistaX(const QString& anosLuz);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void MontarPaginaData();
+    void MontarPaginaDobra();
+    void MontarPaginaDistancias();
+    void MontarMenu();
+    void Conectar();
+};
+
+// The program-wide reference to the one main window.
+extern TAplicativo* Aplicativo;

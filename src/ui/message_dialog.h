@@ -1,0 +1,55 @@
+#pragma once
+// Mensagem: the one message dialog of the program. Every error, advisory and
+// the About text go through it: a modal QMessageBox with a Portuguese caption
+// and button texts, the desktop sound of its kind started before it shows.
+
+#include <QString>
+#include <cstdint>
+
+namespace Util {
+
+enum class TipoMensagem : std::uint8_t {
+    Aviso = 0,       // warning
+    Erro = 1,        // caption "Erro"
+    Informacao = 2,  // caption "Informação"
+    Confirmacao = 3, // caption "Confirmação"
+    Personalizado = 4,
+};
+
+// Button set: bit n stands for button n.
+using ConjuntoBotoes = std::uint16_t;
+enum BotaoMensagem : ConjuntoBotoes {
+    BotaoSim = 1u << 0,
+    BotaoNao = 1u << 1,
+    BotaoOk = 1u << 2,
+    BotaoCancelar = 1u << 3,
+    BotaoAbortar = 1u << 4,
+    BotaoRetentar = 1u << 5,
+    BotaoIgnorar = 1u << 6,
+    BotaoTodos = 1u << 7,
+    BotaoNaoParaTodos = 1u << 8,
+    BotaoSimParaTodos = 1u << 9,
+    BotaoAjuda = 1u << 10,
+};
+
+// Modal results handed back by the buttons (0: none).
+enum ResultadoModal : std::uint16_t {
+    ResultadoNenhum = 0,
+    ResultadoOk = 1,
+    ResultadoCancelar = 2,
+    ResultadoAbortar = 3,
+    ResultadoRetentar = 4,
+    ResultadoIgnorar = 5,
+    ResultadoSim = 6,
+    ResultadoNao = 7,
+    ResultadoTodos = 8,
+    ResultadoNaoParaTodos = 9,
+    ResultadoSimParaTodos = 10,
+};
+
+// Shows the text (carriage returns break lines) modally and returns the
+// modal result of the button that closed it; the close box gives Cancel (2).
+std::uint16_t Mensagem(const QString& texto, TipoMensagem tipo, ConjuntoBotoes botoes,
+                       std::int32_t contextoAjuda);
+
+} // namespace Util

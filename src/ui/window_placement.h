@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace Util {
+
+// Moves the window (outer size) to the centre of the primary screen.
+// Failures are swallowed.
+void CentralizarJanela(QWidget* janela);
+
+} // namespace Util

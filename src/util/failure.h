@@ -1,0 +1,15 @@
+#pragma once
+// The one exception type of the core. Operations that "pass a failure on"
+// throw it; operations with a fallback catch everything and never throw.
+
+#include <stdexcept>
+#include <string>
+
+namespace Util {
+
+class Falha : public std::runtime_error {
+public:
+    explicit Falha(const std::string& mensagem) : std::runtime_error(mensagem) {}
+};
+
+} // namespace Util
