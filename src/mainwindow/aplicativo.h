@@ -214,7 +214,10 @@ private:
     void MontarPaginaDobra();
     void MontarPaginaDistancias();
     void MontarMenu();
-    void Conectar();
+    // Wiring of each page's events, in the page's own source file.
+    void ConectarPaginaData();
+    void ConectarPaginaDobra();
+    void ConectarPaginaDistancias();
 };
 
 // The program-wide reference to the one main window.
