@@ -1,14 +1,188 @@
-// Placeholder until the warp page handlers land.
+// Handlers of the page "Dobra Espacial" (FDT, FTD, DTF) and the key filter of
+// every numeric input of the warp and distance pages. The handlers only move
+// texts between the edits and the calculators of calc/warp.h; a calculation
+// that fails leaves the outputs with the texts of the last one that worked.
 #include "mainwindow/aplicativo.h"
 
-void TAplicativo::ConectarPaginaDobra() {}
-bool TAplicativo::NumeroKeyPress(QChar&) { return true; }
-void TAplicativo::FatorValor1Change() {}
-void TAplicativo::DistaValor1Change() {}
-void TAplicativo::CalculoDobra1(const QString&, const QString&) {}
-void TAplicativo::FatorValor2Change() {}
-void TAplicativo::CalculoDobra2(const QString&, const QString&, const QString&, const QString&,
-                                const QString&) {}
-void TAplicativo::DistaValor3Change() {}
-void TAplicativo::CalculoDobra3(const QString&, const QString&, const QString&, const QString&,
-                                const QString&) {}
+#include "calc/warp.h"
+#include "ui/error_report.h"
+#include "ui/message_dialog.h"
+#include "util/format_settings.h"
+#include "util/number_text.h"
+
+#include <QLineEdit>
+#include <exception>
+#include <string>
+
+namespace {
+
+std::string Texto(const QString& texto) { return texto.toStdString(); }
+
+QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
+
+void MostrarErro(const QString& texto)
+{
+    Util::Mensagem(texto, Util::TipoMensagem::Erro, Util::BotaoOk, 0);
+}
+
+// Validates a factor edit. On a factor out of range the message is shown and
+// the edit reset to "1" or "10"; that write re-runs the edit's change handler,
+// nested, which then calculates with the reset factor. Returns whether the
+// caller should calculate with the text as it stands.
+bool FatorAceito(QLineEdit* fator)
+{
+    const Calc::ValidacaoFator validacao = Calc::ValidarFator(Texto(fator->text()));
+    if (validacao == Calc::ValidacaoFator::Aceito)
+        return true;
+    MostrarErro(QStringLiteral("Entre com um valor no intervalo: 1..10."));
+    fator->setText(validacao == Calc::ValidacaoFator::RepoeUm ? QStringLiteral("1")
+                                                               : QStringLiteral("10"));
+    return false;
+}
+
+// A distance that reads as negative, either plainly ("-3") or once the
+// thousands separators a spinner writes are dropped ("-1.000"), so that a
+// pasted negative distance is refused whichever way it is written.
+bool DistanciaNegativa(const QString& texto)
+{
+    const std::string distancia = Texto(texto);
+    if (Util::TextoParaReal(distancia) < 0)
+        return true;
+    const std::string& milhares = Util::Configuracao().separadorMilhares;
+    if (milhares.empty() || milhares == Util::Configuracao().separadorDecimal)
+        return false;
+    std::string semGrupos;
+    for (std::size_t i = 0; i < distancia.size();) {
+        if (distancia.compare(i, milhares.size(), milhares) == 0) {
+            i += milhares.size();
+        } else {
+            semGrupos += distancia[i];
+            ++i;
+        }
+    }
+    return Util::TextoParaReal(semGrupos) < 0;
+}
+
+} // namespace
+
+void TAplicativo::ConectarPaginaDobra()
+{
+    const auto fdtFator = Ui::Protegido([this](const QString&) { FatorValor1Change(); });
+    const auto fdtDistancia = Ui::Protegido([this](const QString&) { DistaValor1Change(); });
+    const auto ftd = Ui::Protegido([this](const QString&) { FatorValor2Change(); });
+    const auto dtf = Ui::Protegido([this](const QString&) { DistaValor3Change(); });
+
+    connect(FatorValor1, &QLineEdit::textChanged, this, fdtFator);
+    connect(DistaValor1, &QLineEdit::textChanged, this, fdtDistancia);
+    for (QLineEdit* edit : {FatorValor2, TempoTotalReal2a, TempoTotalReal2d, TempoTotalReal2h,
+                            TempoTotalReal2m})
+        connect(edit, &QLineEdit::textChanged, this, ftd);
+    for (QLineEdit* edit : {DistaValor3, TempoTotalReal3a, TempoTotalReal3d, TempoTotalReal3h,
+                            TempoTotalReal3m})
+        connect(edit, &QLineEdit::textChanged, this, dtf);
+}
+
+bool TAplicativo::NumeroKeyPress(QChar& tecla)
+{
+    // The separator is read at every key, so a change of the settings applies
+    // at once; it is one character, possibly outside Latin-1.
+    const QString separador = QString::fromStdString(Util::Configuracao().separadorDecimal);
+    const bool aceita = tecla == QChar(8) || tecla == u'.' || (tecla >= u'0' && tecla <= u'9') ||
+                        QString(tecla) == separador;
+    if (!aceita)
+        tecla = QChar();
+    return aceita;
+}
+
+// --- FDT: factor and distance give the time -----------------------------------
+
+void TAplicativo::FatorValor1Change()
+{
+    try {
+        if (FatorAceito(FatorValor1))
+            CalculoDobra1(FatorValor1->text(), DistaValor1->text());
+    } catch (const std::exception&) {
+        // Failures of the warp page are ignored: the outputs keep their texts.
+    }
+}
+
+void TAplicativo::DistaValor1Change()
+{
+    try {
+        if (DistanciaNegativa(DistaValor1->text())) {
+            MostrarErro(QStringLiteral("Entre com um valor positivo."));
+            return;
+        }
+        CalculoDobra1(FatorValor1->text(), DistaValor1->text());
+    } catch (const std::exception&) {
+    }
+}
+
+void TAplicativo::CalculoDobra1(const QString& fator, const QString& distancia)
+{
+    try {
+        const auto resultado = Calc::CalculoDobra1(Texto(fator), Texto(distancia));
+        if (!resultado)
+            return;
+        TempoTotalReal1->setText(Texto(resultado->tempo));
+        // Placeholders and "Infinito" leave the hint with the last computed time.
+        if (resultado->dica)
+            TempoTotalReal1->setToolTip(Texto(*resultado->dica));
+        VelocidadeMult1->setText(Texto(resultado->velocidadeMultiplo));
+        VelocidadeReal1->setText(Texto(resultado->velocidadeReal));
+    } catch (const std::exception&) {
+    }
+}
+
+// --- FTD: factor and time give the distance -----------------------------------
+
+void TAplicativo::FatorValor2Change()
+{
+    try {
+        if (FatorAceito(FatorValor2))
+            CalculoDobra2(FatorValor2->text(), TempoTotalReal2a->text(), TempoTotalReal2d->text(),
+                          TempoTotalReal2h->text(), TempoTotalReal2m->text());
+    } catch (const std::exception&) {
+    }
+}
+
+void TAplicativo::CalculoDobra2(const QString& fator, const QString& anos, const QString& dias,
+                                const QString& horas, const QString& minutos)
+{
+    try {
+        const auto distancia = Calc::CalculoDobra2(Texto(fator), Texto(anos), Texto(dias),
+                                                   Texto(horas), Texto(minutos));
+        if (distancia)
+            DistaValor2->setText(Texto(*distancia));
+    } catch (const std::exception&) {
+    }
+}
+
+// --- DTF: distance and time give the factor -----------------------------------
+
+void TAplicativo::DistaValor3Change()
+{
+    try {
+        CalculoDobra3(DistaValor3->text(), TempoTotalReal3a->text(), TempoTotalReal3d->text(),
+                      TempoTotalReal3h->text(), TempoTotalReal3m->text());
+    } catch (const std::exception&) {
+    }
+}
+
+void TAplicativo::CalculoDobra3(const QString& distancia, const QString& anos, const QString& dias,
+                                const QString& horas, const QString& minutos)
+{
+    try {
+        const auto resultado = Calc::CalculoDobra3(Texto(distancia), Texto(anos), Texto(dias),
+                                                   Texto(horas), Texto(minutos));
+        if (!resultado)
+            return;
+        FatorValor3->setText(Texto(resultado->fator));
+        // Shown on every change that stays above the limit: each one recomputes.
+        if (resultado->limite)
+            Util::Mensagem(
+                QStringLiteral("O fator de dobra calculado está próximo do limite teórico."),
+                Util::TipoMensagem::Informacao, Util::BotaoOk, 0);
+    } catch (const std::exception&) {
+    }
+}
