@@ -34,6 +34,10 @@ public:
     bool EditDataKeyPress(QChar& tecla); // false: discard the key
     void BotaoOkClick();
     void BotaoCancelarClick();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 };
 
 // The program-wide reference to the one date entry dialog.
