@@ -1,5 +1,16 @@
-// Placeholder until the tray behaviour lands.
+// Notification icon, showing, placing and hiding the window, and its keys.
 #include "mainwindow/aplicativo.h"
+
+#include <QtGlobal>
+
+// The icons live in a static library, whose resource object nothing else
+// references: pull it in here so ":/icones/..." exists before the window is built.
+static int CarregarRecursos()
+{
+    Q_INIT_RESOURCE(resources);
+    return 0;
+}
+[[maybe_unused]] static const int recursosCarregados = CarregarRecursos();
 
 void TAplicativo::FormCreate() {}
 void TAplicativo::FormDestroy() {}
