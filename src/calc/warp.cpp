@@ -1,11 +1,195 @@
-// Placeholder until the warp calculators land.
 #include "calc/warp.h"
-#include "util/failure.h"
+
+#include "calc/distance_input.h"
+#include "util/format_settings.h"
+#include "util/number_text.h"
+#include "util/real_checked.h"
+
+#include <string>
+
 namespace Calc {
-long double VelocidadeDeDobra(long double) { throw Util::Falha("ainda não implementado"); }
-ValidacaoFator ValidarFator(std::string_view) { return ValidacaoFator::Aceito; }
-std::optional<ResultadoFDT> CalculoDobra1(std::string_view, std::string_view) { return std::nullopt; }
-std::string TextoDoTempo(std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t) { return {}; }
-std::optional<std::string> CalculoDobra2(std::string_view, std::string_view, std::string_view, std::string_view, std::string_view) { return std::nullopt; }
-std::optional<ResultadoDTF> CalculoDobra3(std::string_view, std::string_view, std::string_view, std::string_view, std::string_view) { return std::nullopt; }
+
+namespace {
+
+using Util::Dividir;
+using Util::Multiplicar;
+using Util::Subtrair;
+
+constexpr long double kExpoenteFator = 10.0L / 3.0L;
+constexpr long double kExpoenteResto = -11.0L / 3.0L;
+constexpr long double kLimiteFator = 9.995L;
+constexpr long double kVelocidadeDaLuz = 299792.458L; // km/s
+constexpr long double kDiasDoAno = 365.25L;
+constexpr long double kExpoenteDTF = 0.3L;
+constexpr long double kLimiteDTF = 9.6L;
+
+long double Potencia(long double base, long double expoente)
+{
+    return Util::Exponencial(Multiplicar(expoente, Util::Logaritmo(base)));
+}
+
+// Years, from four independent real fields; each quotient by successive
+// divisions and the sum left to right, as the figures shown were made.
+long double SomaDoTempo(std::string_view anos, std::string_view dias, std::string_view horas,
+                        std::string_view minutos)
+{
+    const long double a = Util::TextoParaReal(anos);
+    const long double d = Util::TextoParaReal(dias);
+    const long double h = Util::TextoParaReal(horas);
+    const long double m = Util::TextoParaReal(minutos);
+    long double t = Util::Somar(a, Dividir(d, kDiasDoAno));
+    t = Util::Somar(t, Dividir(Dividir(h, kDiasDoAno), 24));
+    return Util::Somar(t, Dividir(Dividir(Dividir(m, kDiasDoAno), 24), 60));
+}
+
+// Sums of the counts for the time text, wide enough that no sum of five
+// Int64 values can overflow.
+__extension__ typedef __int128 Soma;
+
+} // namespace
+
+long double VelocidadeDeDobra(long double fator)
+{
+    const long double termoFator = Potencia(fator, kExpoenteFator);
+    const long double termoResto = Potencia(Subtrair(10.0L, fator), kExpoenteResto);
+    return Util::TruncarTresCasas(Util::Somar(termoFator, termoResto));
+}
+
+ValidacaoFator ValidarFator(std::string_view textoFator)
+{
+    const long double x = Util::TextoParaReal(textoFator);
+    if (x < 0)
+        return ValidacaoFator::RepoeUm;
+    if (x > 10)
+        return ValidacaoFator::RepoeDez;
+    return ValidacaoFator::Aceito;
+}
+
+std::string TextoDoTempo(std::int64_t anos, std::int64_t dias, std::int64_t horas,
+                         std::int64_t minutos, std::int64_t segundos)
+{
+    struct Parte {
+        std::int64_t contagem;
+        const char* unidade;
+    };
+    const Parte partes[] = {
+        {anos, " ano(s)"}, {dias, " dia(s)"}, {horas, " hora(s)"},
+        {minutos, " min(s)"}, {segundos, " seg(s)"},
+    };
+    Soma total = 0;
+    for (const Parte& p : partes)
+        total += p.contagem;
+    if (total == 0)
+        return " 0 seg.";
+
+    std::string texto;
+    Soma seguintes = total;
+    for (const Parte& p : partes) {
+        seguintes -= p.contagem;
+        if (p.contagem <= 0)
+            continue;
+        texto += Util::InteiroParaTexto(p.contagem);
+        texto += p.unidade;
+        texto += seguintes > 0 ? ", " : ".";
+    }
+    return texto;
+}
+
+std::optional<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view distancia)
+{
+    try {
+        const long double a = Util::TextoParaReal(fator);
+        const long double b = LerDistancia(distancia);
+        ResultadoFDT r;
+        if (a == 0 || b == 0) {
+            r.tempo = "<Tempo>";
+            r.velocidadeMultiplo = r.velocidadeReal = "<Velocidade>";
+            return r;
+        }
+        if (a > kLimiteFator) {
+            r.tempo = "0 seg.";
+            r.velocidadeMultiplo = r.velocidadeReal = "Infinito";
+            return r;
+        }
+
+        const long double v = VelocidadeDeDobra(a);
+        const long double c = Util::TruncarTresCasas(kVelocidadeDaLuz);
+
+        // Seconds of travel: a light-year at the speed of light takes a year.
+        long double t = Dividir(b, v);
+        for (long double fatorTempo : {kDiasDoAno, 24.0L, 60.0L, 60.0L})
+            t = Multiplicar(t, fatorTempo);
+
+        long double anosReais = t;
+        for (long double divisor : {kDiasDoAno, 24.0L, 60.0L, 60.0L})
+            anosReais = Dividir(anosReais, divisor);
+        const std::int64_t anos = Util::ParteInteira(anosReais);
+        long double emAnos = static_cast<long double>(anos);
+        for (long double fatorTempo : {kDiasDoAno, 24.0L, 60.0L, 60.0L})
+            emAnos = Multiplicar(emAnos, fatorTempo);
+        t = Subtrair(t, emAnos);
+
+        const std::int64_t dias = Util::ParteInteira(Dividir(Dividir(Dividir(t, 24), 60), 60));
+        t = Subtrair(t, static_cast<long double>(Util::MultiplicarInteiros(dias, 24 * 60 * 60)));
+        const std::int64_t horas = Util::ParteInteira(Dividir(Dividir(t, 60), 60));
+        t = Subtrair(t, static_cast<long double>(Util::MultiplicarInteiros(horas, 60 * 60)));
+        const std::int64_t minutos = Util::ParteInteira(Dividir(t, 60));
+        t = Subtrair(t, static_cast<long double>(Util::MultiplicarInteiros(minutos, 60)));
+        const std::int64_t segundos = Util::ParteInteira(t);
+
+        r.tempo = TextoDoTempo(anos, dias, horas, minutos, segundos);
+        r.dica = r.tempo;
+        r.velocidadeMultiplo = Util::FormatarReal(v) + "\u00B7c";
+        r.velocidadeReal = Util::FormatarInteiro(Multiplicar(v, c)) + " km/s";
+        return r;
+    } catch (...) {
+        // Abandoned: a cut speed of 0 or a count beyond Int64.
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> CalculoDobra2(std::string_view fator, std::string_view anos,
+                                         std::string_view dias, std::string_view horas,
+                                         std::string_view minutos)
+{
+    try {
+        const long double a = Util::TextoParaReal(fator);
+        const long double t = SomaDoTempo(anos, dias, horas, minutos);
+        if (a == 0 || t == 0)
+            return std::string("<Distância>");
+        if (a > kLimiteFator)
+            return std::string("Infinito");
+        return Util::FormatarReal(Multiplicar(VelocidadeDeDobra(a), t));
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<ResultadoDTF> CalculoDobra3(std::string_view distancia, std::string_view anos,
+                                          std::string_view dias, std::string_view horas,
+                                          std::string_view minutos)
+{
+    try {
+        const long double d = LerDistancia(distancia);
+        const long double t = SomaDoTempo(anos, dias, horas, minutos);
+        ResultadoDTF r;
+        if (d == 0 || t == 0) {
+            r.fator = "<Fator de Dobra>";
+            return r;
+        }
+        // Inverts only v = f^(10/3); good enough below 9.6, which is why
+        // larger factors are not shown.
+        const long double f = Potencia(Dividir(d, t), kExpoenteDTF);
+        r.fator = Util::FormatarReal(f);
+        if (f > kLimiteDTF) {
+            r.fator = "9" + Util::Configuracao().separadorDecimal + "6+";
+            r.limite = true;
+        }
+        return r;
+    } catch (...) {
+        // Abandoned: a negative ratio has no logarithm.
+        return std::nullopt;
+    }
+}
+
 } // namespace Calc
