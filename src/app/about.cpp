@@ -1,4 +1,9 @@
-// Placeholder until the About message lands.
+// The About message, from the menu item "Sobre" and from F1.
+#include "app/about_text.h"
 #include "mainwindow/aplicativo.h"
+#include "ui/message_dialog.h"
 
-void TAplicativo::BotaoSobreClick() {}
+void TAplicativo::BotaoSobreClick()
+{
+    Util::Mensagem(TextoSobre(), Util::TipoMensagem::Informacao, Util::BotaoOk, 0);
+}

@@ -1,0 +1,21 @@
+# Desktop integration: menu entry, AppStream metainfo and hicolor icons. The
+# texts that the build already knows (description, version) come from project().
+set(VORTELIX_DESKTOP_ENTRY ${CMAKE_CURRENT_BINARY_DIR}/vortelix.desktop
+    CACHE INTERNAL "Generated desktop entry")
+set(VORTELIX_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/org.example.vortelix.metainfo.xml
+    CACHE INTERNAL "Generated AppStream metainfo")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/vortelix.desktop.in ${VORTELIX_DESKTOP_ENTRY} @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/org.example.vortelix.metainfo.xml.in ${VORTELIX_METAINFO}
+               @ONLY)
+
+install(FILES ${VORTELIX_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${VORTELIX_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(_icones ${CMAKE_CURRENT_LIST_DIR}/icons)
+install(FILES ${_icones}/vortelix.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(_tamanho 48 256)
+  install(FILES ${_icones}/vortelix-${_tamanho}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_tamanho}x${_tamanho}/apps
+          RENAME vortelix.png)
+endforeach()
