@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
-#include <vector>
 
 namespace Util {
 
@@ -76,22 +75,25 @@ std::string TextoDaHora(double hora)
     return texto;
 }
 
-// The pieces of a text between occurrences of a (possibly multi-byte) separator.
-std::vector<std::string_view> Campos(std::string_view texto, std::string_view separador)
-{
-    std::vector<std::string_view> campos;
-    if (separador.empty()) {
-        campos.push_back(texto);
-        return campos;
+// The pieces of a text between occurrences of a (possibly multi-byte)
+// separator. Dates and times have three at most; a fourth marks "too many".
+struct Campos {
+    std::array<std::string_view, 4> campo{};
+    std::size_t quantos = 0;
+
+    Campos(std::string_view texto, std::string_view separador)
+    {
+        while (quantos < campo.size()) {
+            const auto pos = separador.empty() ? std::string_view::npos : texto.find(separador);
+            campo[quantos++] = texto.substr(0, pos);
+            if (pos == std::string_view::npos)
+                return;
+            texto.remove_prefix(pos + separador.size());
+        }
     }
-    for (;;) {
-        const auto pos = texto.find(separador);
-        campos.push_back(texto.substr(0, pos));
-        if (pos == std::string_view::npos)
-            return campos;
-        texto.remove_prefix(pos + separador.size());
-    }
-}
+    std::string_view operator[](std::size_t i) const { return i < quantos ? campo[i] : std::string_view{}; }
+    std::size_t size() const { return quantos; }
+};
 
 // Unsigned decimal digits only: no sign, no blanks.
 std::optional<int> Numero(std::string_view campo)
@@ -109,8 +111,7 @@ std::optional<int> Numero(std::string_view campo)
 // field readers do: a piece that is not a number is a failure.
 std::int32_t CampoInteiro(const std::string& texto, std::string_view separador, std::size_t indice)
 {
-    const auto campos = Campos(texto, separador);
-    const std::string_view campo = indice < campos.size() ? campos[indice] : std::string_view{};
+    const std::string_view campo = Campos(texto, separador)[indice];
     const auto valor = Numero(campo);
     if (!valor)
         throw Falha("'" + std::string(campo) + "' não é um número inteiro válido.");
@@ -296,8 +297,8 @@ std::int64_t MilesimosDoDia(double hora)
 {
     const std::string& sep = Configuracao().separadorHora;
     const auto campo = [&](std::size_t indice) -> std::int64_t {
-        const auto campos = Campos(HoraParaTexto(hora), sep);
-        return indice < campos.size() ? TextoParaInteiro(campos[indice]) : 0;
+        const std::string texto = HoraParaTexto(hora);
+        return TextoParaInteiro(Campos(texto, sep)[indice]);
     };
     const std::int64_t h = campo(0);
     const std::int64_t m = campo(1);

@@ -1,0 +1,296 @@
+#include "calc/fictional_stardate.h"
+#include "util/date_text.h"
+#include "util/failure.h"
+#include "util/format_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using Calc::CalculoDataEF;
+using Calc::CalculoDataTF;
+using Util::CodificarData;
+using Util::Falha;
+using Util::LerData;
+using Util::LerHora;
+
+class DataFiccional : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        salvo_ = Util::Configuracao();
+        Util::Formatos& f = Util::Configuracao();
+        f.separadorDecimal = ",";
+        f.separadorMilhares = ".";
+        f.separadorData = "/";
+        f.separadorHora = ":";
+        f.inicioJanelaDoisDigitos = 1975;
+    }
+    void TearDown() override { Util::Configuracao() = salvo_; }
+
+private:
+    Util::Formatos salvo_;
+};
+
+std::string EF(const char* data, const char* hora)
+{
+    return CalculoDataEF(LerData(data), LerHora(hora)).dataEstelar;
+}
+
+TEST_F(DataFiccional, ExemplosDeDataParaDataEstelar)
+{
+    struct Caso {
+        const char* data;
+        const char* hora;
+        const char* estelar;
+        bool anoInferior;
+    };
+    const Caso casos[] = {
+        {"01/01/2364", "00:00", "41003,1", false},  {"01/01/2364", "21:36", "41004", false},
+        {"01/01/2364", "23:59", "41004,1", false},  {"31/12/2364", "12:00", "42000,6", false},
+        {"01/01/2365", "00:00", "42003,1", false},  {"14/03/2374", "12:00", "51200,6", false},
+        {"26/07/2374", "15:30", "51568,8", false},  {"01/01/2324", "00:00", "1003,1", false},
+        {"01/01/2323", "00:00", "-3,1", true},      {"01/01/2322", "00:00", "-1003,1", true},
+        {"04/07/2300", "12:00", "-23509,6", true},  {"15/06/2024", "10:30", "-299457,6", true},
+        // Day 183 of a 366-day year is exactly 500 thousandths.
+        {"01/07/2364", "00:00", "41500,1", false},  {"31/12/2365", "00:00", "43000,1", false},
+        // Every fourth year has 366 days, centuries included.
+        {"31/12/2400", "12:00", "78000,6", false},  {"01/03/2400", "00:00", "77167,1", false},
+        {"01/03/2100", "00:00", "-223167,1", true}, {"31/12/2300", "12:00", "-24000,6", true},
+        {"01/03/2200", "00:00", "-123167,1", true}, {"01/03/2401", "00:00", "78165,1", false},
+        // Seconds are ignored; a date value may carry a time.
+        {"01/01/2364", "00:00:59", "41003,1", false},
+        {"01/01/0001", "00:00", "-2322003,1", true}, {"31/12/9999", "23:59", "7677001,1", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.data) + " " + c.hora);
+        const double data = LerData(c.data);
+        const auto r = CalculoDataEF(data < 0 ? data - 0.99 : data + 0.99, 7 + LerHora(c.hora));
+        EXPECT_EQ(r.dataEstelar, c.estelar);
+        EXPECT_EQ(r.anoInferior, c.anoInferior);
+    }
+}
+
+// The tenth of the day in 144-minute steps, with 0.1 added (year 2364, 1 January).
+TEST_F(DataFiccional, DecimoDoDiaEmPassosDe144Minutos)
+{
+    struct Caso {
+        const char* hora;
+        const char* estelar;
+    };
+    const Caso casos[] = {
+        {"00:00", "41003,1"}, {"00:01", "41003,2"}, {"02:24", "41003,2"}, {"02:25", "41003,3"},
+        {"04:48", "41003,3"}, {"04:49", "41003,4"}, {"07:12", "41003,4"}, {"07:13", "41003,5"},
+        {"09:36", "41003,5"}, {"09:37", "41003,6"}, {"12:00", "41003,6"}, {"12:01", "41003,7"},
+        {"14:24", "41003,7"}, {"14:25", "41003,8"}, {"16:48", "41003,8"}, {"16:49", "41003,9"},
+        {"19:12", "41003,9"}, {"19:13", "41004"},   {"21:36", "41004"},   {"21:37", "41004,1"},
+        {"23:59", "41004,1"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(EF("01/01/2364", c.hora), c.estelar) << c.hora;
+}
+
+TEST_F(DataFiccional, CalculoDataEFPassaAFalhaDeLeitura)
+{
+    EXPECT_THROW(CalculoDataEF(NAN, 0), Falha);
+    EXPECT_THROW(CalculoDataEF(3e6, 0), Falha);
+    EXPECT_THROW(CalculoDataEF(CodificarData(2364, 1, 1), INFINITY), Falha);
+}
+
+struct CasoTF {
+    const char* texto;
+    const char* data;
+    const char* hora;
+    const char* estelarDepois; // what the page shows after the pickers read them
+};
+
+void ConferirTF(const CasoTF& c)
+{
+    SCOPED_TRACE(c.texto);
+    const auto r = CalculoDataTF(c.texto);
+    EXPECT_EQ(r.data, c.data);
+    EXPECT_EQ(r.hora, c.hora);
+    if (c.estelarDepois != nullptr) {
+        EXPECT_EQ(CalculoDataEF(LerData(r.data), LerHora(r.hora)).dataEstelar, c.estelarDepois);
+    }
+}
+
+TEST_F(DataFiccional, ExemplosDeDataEstelarParaData)
+{
+    const CasoTF casos[] = {
+        {"41153,7", "25/2/2364", "14:24", "41154,7"},
+        {"51200,6", "14/3/2374", "12:0", "51200,6"},
+        {"41004", "1/1/2364", "21:36", "41004"},
+        {"41004,0", "1/1/2364", "21:36", "41004"},
+        {"42000,6", "1/1/2365", "12:0", "42003,6"},
+        {"-1003,1", "1/1/2322", "4:48", "-1003,3"},
+        {"41003,1", "1/1/2364", "0:0", "41003,1"},
+        {"00000,5", "1/1/2323", "9:36", "-3,5"},
+        {"41999,9", "31/12/2364", "19:12", "42000,9"},
+        {"99999,9", "31/12/2422", "19:12", "100000,9"},
+        {"1.234,5", "1/1/2323", "21:36", "-4"},    // unreadable: read as 0
+        {"", "1/1/2323", "21:36", "-4"},
+        {"2451545", "18/7/4774", "21:36", nullptr}, // a Julian day let through the dialog
+        {"7676999,5", "31/12/9999", "9:36", nullptr},
+    };
+    for (const auto& c : casos)
+        ConferirTF(c);
+}
+
+// The day of the year is th * Y / 1000 to the nearest, exact halves to even.
+TEST_F(DataFiccional, DiaDoAnoArredondaMeiosParaOPar)
+{
+    const CasoTF casos[] = {
+        // Y = 365 (2365)
+        {"42100,5", "5/2/2365", "9:36", nullptr},   // 36.5 -> 36
+        {"42300,5", "20/4/2365", "9:36", nullptr},  // 109.5 -> 110
+        {"42500,5", "1/7/2365", "9:36", nullptr},   // 182.5 -> 182
+        {"42700,5", "13/9/2365", "9:36", nullptr},  // 255.5 -> 256
+        {"42900,5", "24/11/2365", "9:36", nullptr}, // 328.5 -> 328
+        // Y = 366 (2364)
+        {"41250,5", "1/4/2364", "9:36", nullptr},   // 91.5 -> 92
+        {"41750,5", "30/9/2364", "9:36", nullptr},  // 274.5 -> 274
+        // not ties
+        {"41000,5", "1/1/2364", "9:36", nullptr},   // D = 0
+        {"41001,5", "1/1/2364", "9:36", nullptr},   // 0.366 -> 0
+        {"41002,5", "1/1/2364", "9:36", nullptr},   // 0.732 -> 1
+        {"42999,5", "31/12/2365", "9:36", nullptr}, // 364.635 -> 365
+    };
+    for (const auto& c : casos)
+        ConferirTF(c);
+}
+
+// Each decimal digit, for a positive and a negative stardate.
+TEST_F(DataFiccional, FracaoDaDataEstelarParaHora)
+{
+    struct Caso {
+        const char* digito;
+        const char* positivo;
+        const char* negativo;
+    };
+    const Caso casos[] = {
+        {"", "21:36", "21:36"},  {",0", "21:36", "21:36"}, {",1", "0:0", "4:48"},
+        {",2", "2:24", "7:12"},  {",3", "4:48", "9:36"},   {",4", "7:12", "12:0"},
+        {",5", "9:36", "14:24"}, {",6", "12:0", "16:48"},  {",7", "14:24", "19:12"},
+        {",8", "16:48", "21:36"}, {",9", "19:12", "24:0"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(CalculoDataTF(std::string("41003") + c.digito).hora, c.positivo) << c.digito;
+        EXPECT_EQ(CalculoDataTF(std::string("-1003") + c.digito).hora, c.negativo) << c.digito;
+    }
+}
+
+// The pickers refuse some of the texts; nothing is read from them then.
+TEST_F(DataFiccional, TextosQueOsSeletoresRecusam)
+{
+    auto r = CalculoDataTF("41003,05");
+    EXPECT_EQ(r.hora, "-1:-12");
+    EXPECT_EQ(LerData(r.data), CodificarData(2364, 1, 1)); // the date alone is accepted
+    EXPECT_THROW(LerHora(r.hora), Falha);
+
+    r = CalculoDataTF("41003,0996");
+    EXPECT_EQ(r.hora, "0:-1"); // M = -1
+    EXPECT_THROW(LerHora(r.hora), Falha);
+    EXPECT_EQ(CalculoDataTF("41003,0997").hora, "0:0"); // 287/2880 and above
+
+    r = CalculoDataTF("-1003,9");
+    EXPECT_EQ(r.hora, "24:0");
+    EXPECT_THROW(LerHora(r.hora), Falha);
+    EXPECT_EQ(CalculoDataTF("-1003,8996").hora, "23:59");
+
+    // Years the reader does not have.
+    const char* foraDoIntervalo[] = {"7677000,5", "-2324000,5", "-2323000,5", "-9999999999,1"};
+    for (const char* texto : foraDoIntervalo)
+        EXPECT_THROW(LerData(CalculoDataTF(texto).data), Falha) << texto;
+
+    // The series counts 2300 as a leap year, the date picker does not.
+    r = CalculoDataTF("-23164,5");
+    EXPECT_EQ(r.data, "29/2/2300");
+    EXPECT_THROW(LerData(r.data), Falha);
+}
+
+// Years below 100 would fall into the two-digit-year window if written plainly.
+TEST_F(DataFiccional, AnosAbaixoDe100VoltamComoSaoLidos)
+{
+    EXPECT_EQ(LerData(CalculoDataTF("-2300000,5").data), CodificarData(23, 1, 1));
+    EXPECT_EQ(LerData(CalculoDataTF("-2322000,5").data), CodificarData(1, 1, 1));
+    EXPECT_EQ(CalculoDataTF("-2223000,5").data, "1/1/100");
+}
+
+TEST_F(DataFiccional, TextosUsamOsSeparadoresDoLocal)
+{
+    Util::Configuracao().separadorDecimal = ".";
+    Util::Configuracao().separadorMilhares = ",";
+    Util::Configuracao().separadorData = "\u2215";
+    Util::Configuracao().separadorHora = "\u2236";
+
+    EXPECT_EQ(EF("1\u22151\u22152364", "23\u223659"), "41004.1");
+    const auto r = CalculoDataTF("41153.7");
+    EXPECT_EQ(r.data, "25\u22152\u22152364");
+    EXPECT_EQ(r.hora, "14\u223624");
+    EXPECT_EQ(CalculoDataEF(LerData(r.data), LerHora(r.hora)).dataEstelar, "41154.7");
+}
+
+// Integer and decimal parts of a stardate text ("41004" has no decimal digit).
+struct Partes {
+    std::int64_t inteira;
+    std::string decimal;
+};
+
+Partes PartesDe(const std::string& texto)
+{
+    const auto virgula = texto.find(',');
+    Partes p{0, virgula == std::string::npos ? "" : texto.substr(virgula + 1)};
+    const std::string inteira = texto.substr(0, virgula);
+    std::from_chars(inteira.data(), inteira.data() + inteira.size(), p.inteira);
+    return p;
+}
+
+// Every minute of a leap and a common year there and back. The decimal digit
+// always comes back. The integer part comes back unchanged while the time is
+// before 19:13 and the day is not the year's last: th is then P itself, and
+// th * Y / 1000 lies within Y / 1000 < 0.5 above the day of the year. From
+// 19:13 the tenth adds 1 to the integer part, th is P + 1, and the day can
+// round up to the next one, whose thousandths are 2 or 3 higher; on the last
+// day P = 1000 becomes th = 0 or 1 of the next year, which reads as 1 January
+// (3 higher). From 21:37 the digit 1 returns as 00:00, which drops the
+// carried 1 again. So the integer part moves by -1 to +3, and never down
+// except in that last step.
+TEST_F(DataFiccional, IdaEVoltaDeCadaMinutoDeUmAnoBissextoEDeUmComum)
+{
+    int falhas = 0;
+    const auto falhar = [&](const std::string& onde) {
+        ADD_FAILURE() << onde;
+        return ++falhas > 10;
+    };
+    for (int ano : {2364, 2365}) {
+        const double primeiro = CodificarData(ano, 1, 1);
+        const double ultimo = CodificarData(ano, 12, 31);
+        for (double data = primeiro; data <= ultimo; ++data) {
+            for (int minuto = 0; minuto < 1440; ++minuto) {
+                const std::string ida = CalculoDataEF(data, minuto / 1440.0).dataEstelar;
+                const auto tf = CalculoDataTF(ida);
+                const std::string volta =
+                    CalculoDataEF(LerData(tf.data), LerHora(tf.hora)).dataEstelar;
+                const Partes a = PartesDe(ida);
+                const Partes b = PartesDe(volta);
+                const std::int64_t diferenca = b.inteira - a.inteira;
+                const bool exato = minuto < 19 * 60 + 13 && data != ultimo;
+                const bool ultimoPasso = minuto >= 21 * 60 + 37;
+                const bool ok = a.decimal == b.decimal &&
+                                (exato ? diferenca == 0
+                                       : diferenca >= (ultimoPasso ? -1 : 0) && diferenca <= 3);
+                if (!ok && falhar(Util::DataParaTexto(data) + " " + std::to_string(minuto) +
+                                  ": " + ida + " -> " + tf.data + " " + tf.hora + " -> " + volta))
+                    return;
+            }
+        }
+    }
+}
+
+} // namespace
