@@ -4,11 +4,11 @@
 // that fails leaves the outputs with the texts of the last one that worked.
 #include "mainwindow/aplicativo.h"
 
+#include "calc/distance_input.h"
 #include "calc/warp.h"
 #include "ui/error_report.h"
 #include "ui/message_dialog.h"
 #include "util/format_settings.h"
-#include "util/number_text.h"
 
 #include <QLineEdit>
 #include <exception>
@@ -38,29 +38,6 @@ bool FatorAceito(QLineEdit* fator)
     fator->setText(validacao == Calc::ValidacaoFator::RepoeUm ? QStringLiteral("1")
                                                                : QStringLiteral("10"));
     return false;
-}
-
-// A distance that reads as negative, either plainly ("-3") or once the
-// thousands separators a spinner writes are dropped ("-1.000"), so that a
-// pasted negative distance is refused whichever way it is written.
-bool DistanciaNegativa(const QString& texto)
-{
-    const std::string distancia = Texto(texto);
-    if (Util::TextoParaReal(distancia) < 0)
-        return true;
-    const std::string& milhares = Util::Configuracao().separadorMilhares;
-    if (milhares.empty() || milhares == Util::Configuracao().separadorDecimal)
-        return false;
-    std::string semGrupos;
-    for (std::size_t i = 0; i < distancia.size();) {
-        if (distancia.compare(i, milhares.size(), milhares) == 0) {
-            i += milhares.size();
-        } else {
-            semGrupos += distancia[i];
-            ++i;
-        }
-    }
-    return Util::TextoParaReal(semGrupos) < 0;
 }
 
 } // namespace
@@ -109,7 +86,8 @@ void TAplicativo::FatorValor1Change()
 void TAplicativo::DistaValor1Change()
 {
     try {
-        if (DistanciaNegativa(DistaValor1->text())) {
+        // Read as the calculation reads it, so that a grouped "-1.000" is refused too.
+        if (Calc::LerDistancia(Texto(DistaValor1->text())) < 0) {
             MostrarErro(QStringLiteral("Entre com um valor positivo."));
             return;
         }
