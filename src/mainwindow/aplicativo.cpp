@@ -1,7 +1,289 @@
-// Placeholder until the main window lands.
+// TAplicativo: creation and destruction of the window, its key preview, hint
+// inheritance and activation. The pages are built in layout_*.cpp and wired
+// in their own handler files.
 #include "mainwindow/aplicativo.h"
+
+#include "mainwindow/layout_controls.h"
+#include "ui/error_report.h"
+#include "ui/spinner.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QHelpEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolTip>
+
 TAplicativo* Aplicativo = nullptr;
-TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent) { Aplicativo = this; }
-TAplicativo::~TAplicativo() { if (Aplicativo == this) Aplicativo = nullptr; }
-bool TAplicativo::eventFilter(QObject* o, QEvent* e) { return QWidget::eventFilter(o, e); }
-void TAplicativo::keyPressEvent(QKeyEvent* e) { QWidget::keyPressEvent(e); }
+
+namespace {
+
+constexpr Qt::WindowFlags kMoldura = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+
+constexpr int kDuracaoDaDica = 30000; // ms a hint stays up
+
+// Runs a handler from inside event delivery, where no exception may escape.
+template <class F> void Protegido(F&& f) { Ui::Protegido(std::forward<F>(f))(); }
+
+// The character a key produces on the original platform, or null for the
+// keys that produce none there (arrows, Home/End, Delete, Insert, F-keys) and
+// for Tab, which the dialog navigation takes before any key-press handler.
+QChar CaractereDaTecla(const QKeyEvent* evento)
+{
+    const int tecla = evento->key();
+    const Qt::KeyboardModifiers modificadores = evento->modifiers();
+    switch (tecla) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return {};
+    case Qt::Key_Backspace:
+        return QChar(8);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QChar(13);
+    case Qt::Key_Escape:
+        return QChar(27);
+    default:
+        break;
+    }
+    // Ctrl+letter gives its control character (Ctrl+V is 22), whatever text
+    // the platform attaches.
+    if ((modificadores & Qt::ControlModifier) && !(modificadores & Qt::AltModifier) &&
+        tecla >= Qt::Key_A && tecla <= Qt::Key_Z)
+        return QChar(tecla - Qt::Key_A + 1);
+    const bool especial = tecla >= Qt::Key_Escape && tecla != Qt::Key_unknown;
+    if (especial || evento->text().isEmpty())
+        return {};
+    return evento->text().at(0);
+}
+
+} // namespace
+
+TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
+{
+    Aplicativo = this;
+    setObjectName(QStringLiteral("Aplicativo"));
+    setFont(Layout::FontePadrao());
+    setFixedSize(244, 232);
+
+    Paginas = new QTabWidget(this);
+    Paginas->setObjectName(QStringLiteral("Paginas"));
+    Paginas->setTabPosition(QTabWidget::South);
+    Paginas->setUsesScrollButtons(false);
+    // The three captions must fit the window's width side by side (Qt tab
+    // bars do not wrap into rows): narrower padding than the style's.
+    Paginas->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+    Paginas->setGeometry(0, 0, 244, 232);
+
+    MontarPaginaData();
+    MontarPaginaDobra();
+    MontarPaginaDistancias();
+    MontarMenu();
+    Paginas->setCurrentWidget(PaginaData);
+    PaginaDobraPaginas->setCurrentWidget(PaginaDobraPagina1);
+    DefinirOrdemTab();
+
+    ConectarPaginaData();
+    ConectarPaginaDobra();
+    ConectarPaginaDistancias();
+
+    InstalarFiltro(this);
+    FormCreate();
+}
+
+TAplicativo::~TAplicativo()
+{
+    Contador->stop();
+    FormDestroy();
+    // Children outlive this part of the object; keep their events away from it.
+    removeEventFilter(this);
+    for (QWidget* filho : findChildren<QWidget*>())
+        filho->removeEventFilter(this);
+    if (Aplicativo == this)
+        Aplicativo = nullptr;
+}
+
+void TAplicativo::InstalarFiltro(QWidget* raiz)
+{
+    raiz->installEventFilter(this);
+    for (QWidget* filho : raiz->findChildren<QWidget*>())
+        filho->installEventFilter(this);
+}
+
+// The keyboard order of the design: among siblings by their tab numbers,
+// depth first, each page after its tab bar.
+void TAplicativo::DefinirOrdemTab()
+{
+    const QList<QWidget*> ordem = {
+        Paginas,
+        // Data Estelar
+        OpcaoFormato, DataTerrestre, HoraTerrestre, DataEstelar, DataJuliana,
+        // Dobra Espacial
+        PaginaDobraPaginas,
+        // FDT
+        FatorValor1, FatorAjuste1, DistaValor1, DistanciaAjuste1, Separador1, TempoTotalReal1,
+        VelocidadeMult1, VelocidadeReal1,
+        // FTD
+        FatorValor2, FatorAjuste2, TempoTotalReal2a, TempoAjuste2a, TempoTotalReal2d,
+        TempoAjuste2d, TempoTotalReal2h, TempoAjuste2h, TempoTotalReal2m, TempoAjuste2m,
+        Separador2, DistaValor2,
+        // DTF: from the result up to the distance input
+        FatorValor3, FatorAjuste3, TempoTotalReal3a, TempoAjuste3a, TempoTotalReal3d,
+        TempoAjuste3d, TempoTotalReal3h, TempoAjuste3h, TempoTotalReal3m, TempoAjuste3m,
+        Separador3, DistaValor3,
+        // Ajuda
+        AjudaValor,
+        // Distâncias
+        DistaValorAL, DistanciaAjusteAL, Separador4, DistaValorPC, DistaValorUA, DistaValorKM};
+    QWidget* anterior = nullptr;
+    for (QWidget* controle : ordem) {
+        if (controle->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (anterior)
+            setTabOrder(anterior, controle);
+        anterior = controle;
+    }
+}
+
+bool TAplicativo::EhEditNumerico(const QObject* objeto) const
+{
+    const QObject* const numericos[] = {
+        FatorValor1,      DistaValor1,      FatorValor2,      TempoTotalReal2a, TempoTotalReal2d,
+        TempoTotalReal2h, TempoTotalReal2m, DistaValor3,      TempoTotalReal3a, TempoTotalReal3d,
+        TempoTotalReal3h, TempoTotalReal3m, DistaValorAL};
+    for (const QObject* edit : numericos)
+        if (edit == objeto)
+            return true;
+    return false;
+}
+
+bool TAplicativo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    auto* widget = qobject_cast<QWidget*>(objeto);
+    if (!widget)
+        return QWidget::eventFilter(objeto, evento);
+
+    switch (evento->type()) {
+    case QEvent::ChildAdded: {
+        // Controls made later (by a page's own code) get the same preview and hints.
+        auto* filho = qobject_cast<QWidget*>(static_cast<QChildEvent*>(evento)->child());
+        if (filho)
+            filho->installEventFilter(this);
+        break;
+    }
+    case QEvent::KeyPress:
+        if (widget->window() == this)
+            return PreverTecla(objeto, static_cast<QKeyEvent*>(evento));
+        break;
+    case QEvent::InputMethod:
+        if (EhEditNumerico(objeto)) {
+            // Composed characters (dead keys, input methods) pass the same filter.
+            auto* entrada = static_cast<QInputMethodEvent*>(evento);
+            if (!entrada->commitString().isEmpty()) {
+                QString filtrado;
+                for (QChar caractere : entrada->commitString()) {
+                    bool aceito = false;
+                    Protegido([&] { aceito = NumeroKeyPress(caractere); });
+                    if (aceito && !caractere.isNull())
+                        filtrado += caractere;
+                }
+                entrada->setCommitString(filtrado, entrada->replacementStart(),
+                                         entrada->replacementLength());
+            }
+        }
+        break;
+    case QEvent::ToolTip:
+        if (widget->window() == this)
+            return MostrarDica(widget, evento);
+        break;
+    case QEvent::Hide:
+        if (objeto == this)
+            ativacaoPendente_ = true;
+        break;
+    case QEvent::WindowActivate:
+        // Activation after each showing, not on every return of the focus
+        // (closing a message, switching back from another program).
+        if (objeto == this && ativacaoPendente_) {
+            ativacaoPendente_ = false;
+            Protegido([this] { FormActivate(); });
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+bool TAplicativo::PreverTecla(QObject* objeto, QKeyEvent* evento)
+{
+    if (reenviandoTecla_)
+        return false;
+    // An ignored key event is offered to each parent in turn: the same event
+    // reaching an ancestor of its last receiver is not a new key.
+    bool propagando = false;
+    if (evento == teclaEmEntrega_ && receptorDaTecla_ && receptorDaTecla_ != objeto) {
+        for (QObject* acima = receptorDaTecla_->parent(); acima; acima = acima->parent())
+            if (acima == objeto) {
+                propagando = true;
+                break;
+            }
+    }
+    teclaEmEntrega_ = evento;
+    receptorDaTecla_ = objeto;
+    if (propagando)
+        return false;
+
+    QPointer<QObject> receptor(objeto);
+    Protegido([&] { FormKeyDown(evento->key(), evento->modifiers()); });
+    if (!receptor)
+        return true;
+    return FiltrarTeclaNumerica(objeto, evento);
+}
+
+bool TAplicativo::FiltrarTeclaNumerica(QObject* objeto, QKeyEvent* evento)
+{
+    if (!EhEditNumerico(objeto))
+        return false;
+    const QChar original = CaractereDaTecla(evento);
+    if (original.isNull())
+        return false;
+    QChar caractere = original;
+    bool aceito = false; // a failing filter drops the key, as the original did
+    Protegido([&] { aceito = NumeroKeyPress(caractere); });
+    if (!aceito || caractere.isNull())
+        return true;
+    if (caractere != original) {
+        QKeyEvent trocado(QEvent::KeyPress, evento->key(), evento->modifiers(), QString(caractere));
+        reenviandoTecla_ = true;
+        QCoreApplication::sendEvent(objeto, &trocado);
+        reenviandoTecla_ = false;
+        return true;
+    }
+    return false;
+}
+
+bool TAplicativo::MostrarDica(QWidget* alvo, QEvent* evento)
+{
+    auto* ajuda = static_cast<QHelpEvent*>(evento);
+    // A control without a hint shows the nearest enclosing one's.
+    for (QWidget* controle = alvo; controle; controle = controle->parentWidget()) {
+        if (!controle->toolTip().isEmpty()) {
+            QToolTip::showText(ajuda->globalPos(), controle->toolTip(), alvo, QRect(),
+                               kDuracaoDaDica);
+            return true;
+        }
+        if (controle == this)
+            break;
+    }
+    QToolTip::hideText();
+    evento->ignore();
+    return true;
+}
+
+void TAplicativo::keyPressEvent(QKeyEvent* evento) { QWidget::keyPressEvent(evento); }

@@ -13,8 +13,12 @@
 //   ../app/about.cpp      the About message
 
 #include <QDateEdit>
+#include <QDateTime>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimeEdit>
+
+#include <functional>
 
 class QCheckBox;
 class QFrame;
@@ -33,6 +37,9 @@ class TAplicativo : public QWidget {
 public:
     explicit TAplicativo(QWidget* parent = nullptr);
     ~TAplicativo() override;
+
+    // The local clock read by the tick and by activation; tests replace it.
+    std::function<QDateTime()> Relogio = [] { return QDateTime::currentDateTime(); };
 
     // --- Page control -------------------------------------------------------
     QTabWidget* Paginas = nullptr;
@@ -162,7 +169,16 @@ public:
     void MenuFlutuantePopup();
     void MensagemBandeja(QSystemTrayIcon::ActivationReason motivo);
     QRect RectBarraDeTarefas() const; // the screen's work area (panels excluded)
+    // Test seams; left empty they mean the primary screen's work area and
+    // QSystemTrayIcon::isSystemTrayAvailable().
+    std::function<QRect()> AreaDeTrabalho;
+    std::function<bool()> BandejaDisponivel;
 
+protected:
+    // Closing the window ends the program, also while messages are open.
+    void closeEvent(QCloseEvent* evento) override;
+
+public:
     // --- About (app/about.cpp) ----------------------------------------------
     void BotaoSobreClick();
 
@@ -218,6 +234,21 @@ private:
     void ConectarPaginaData();
     void ConectarPaginaDobra();
     void ConectarPaginaDistancias();
+
+    // Key preview, hint inheritance and activation (aplicativo.cpp).
+    void InstalarFiltro(QWidget* raiz);
+    void DefinirOrdemTab();
+    bool PreverTecla(QObject* objeto, QKeyEvent* evento);
+    bool FiltrarTeclaNumerica(QObject* objeto, QKeyEvent* evento);
+    bool MostrarDica(QWidget* alvo, QEvent* evento);
+    bool EhEditNumerico(const QObject* objeto) const;
+    // One key event travels up the parent chain while it is ignored; the
+    // preview must see it once.
+    const QEvent* teclaEmEntrega_ = nullptr;
+    QPointer<QObject> receptorDaTecla_;
+    bool reenviandoTecla_ = false;
+    // The activation event runs FormActivate once per showing of the window.
+    bool ativacaoPendente_ = true;
 };
 
 // The program-wide reference to the one main window.

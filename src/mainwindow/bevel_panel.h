@@ -1,0 +1,25 @@
+#pragma once
+// A panel drawn like the classic Windows one: an outer bevel at its edge, a
+// border of plain face colour, then an inner bevel. Children are placed
+// relative to the panel's outer corner, the bevels being painted over the
+// client area as the original panels did.
+
+#include <QFrame>
+
+class PainelChanfrado : public QFrame {
+public:
+    enum class Chanfro { Nenhum, Elevado, Rebaixado };
+
+    PainelChanfrado(Chanfro externo, Chanfro interno, int borda, QWidget* parent = nullptr);
+
+    // Width taken by the bevels and the border on each side.
+    int Margem() const;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    Chanfro externo_;
+    Chanfro interno_;
+    int borda_;
+};

@@ -1,0 +1,148 @@
+#include "mainwindow/layout_controls.h"
+
+#include "ui/spinner.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Layout {
+
+QFont FontePadrao()
+{
+    QFont fonte(QStringLiteral("Liberation Sans"));
+    fonte.setPixelSize(11);
+    return fonte;
+}
+
+QFont FonteEstreita()
+{
+    QFont fonte(QStringLiteral("Liberation Sans Narrow"));
+    fonte.setPixelSize(11);
+    return fonte;
+}
+
+static QLabel* NovoRotulo(QWidget* pai, const char* nome, const QString& texto, bool negrito)
+{
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(QString::fromLatin1(nome));
+    if (negrito) {
+        QFont fonte = rotulo->font();
+        fonte.setBold(true);
+        rotulo->setFont(fonte);
+    }
+    return rotulo;
+}
+
+static int LarguraDoTexto(const QLabel* rotulo)
+{
+    return QFontMetrics(rotulo->font()).horizontalAdvance(rotulo->text());
+}
+
+QLabel* RotuloDeCampo(QWidget* pai, const char* nome, const QString& texto, QRect lugar,
+                      bool negrito)
+{
+    QLabel* rotulo = NovoRotulo(pai, nome, texto, negrito);
+    rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int largura = std::max(lugar.width(), LarguraDoTexto(rotulo));
+    rotulo->setGeometry(lugar.right() + 1 - largura, lugar.y(), largura, lugar.height());
+    return rotulo;
+}
+
+QLabel* RotuloDeUnidade(QWidget* pai, const char* nome, const QString& texto, QRect lugar)
+{
+    QLabel* rotulo = NovoRotulo(pai, nome, texto, false);
+    rotulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rotulo->setGeometry(lugar.x(), lugar.y(), std::max(lugar.width(), LarguraDoTexto(rotulo)),
+                        lugar.height());
+    return rotulo;
+}
+
+QLineEdit* Entrada(QWidget* pai, const char* nome, const QString& texto, const QString& dica,
+                   QRect lugar)
+{
+    auto* edit = new QLineEdit(texto, pai);
+    edit->setObjectName(QString::fromLatin1(nome));
+    edit->setToolTip(dica);
+    edit->setGeometry(lugar);
+    return edit;
+}
+
+QLineEdit* Resultado(QWidget* pai, const char* nome, const QString& dica, QRect lugar,
+                     const QFont& fonte)
+{
+    QLineEdit* edit = Entrada(pai, nome, QString(), dica, lugar);
+    edit->setReadOnly(true);
+    edit->setFont(fonte);
+    QPalette paleta = edit->palette();
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        paleta.setColor(grupo, QPalette::Base, paleta.color(grupo, QPalette::Button));
+    edit->setPalette(paleta);
+    return edit;
+}
+
+AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientacao,
+                       QLineEdit* edit, int minimo, int maximo, int posicao,
+                       const QString& dica, QRect lugar)
+{
+    auto* ajuste = new AjusteNumerico(orientacao, pai);
+    ajuste->setObjectName(QString::fromLatin1(nome));
+    ajuste->setToolTip(dica);
+    ajuste->DefinirIntervalo(minimo, maximo);
+    ajuste->DefinirPosicao(posicao);
+    ajuste->Associar(edit);
+    ajuste->setGeometry(lugar);
+    return ajuste;
+}
+
+QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& icone,
+                         const QString& dica, QRect lugar, bool habilitado)
+{
+    auto* botao = new QToolButton(pai);
+    botao->setObjectName(QString::fromLatin1(nome));
+    botao->setAutoRaise(true);
+    botao->setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus
+    botao->setIcon(QIcon(icone));
+    botao->setIconSize(QSize(16, 16));
+    botao->setToolTip(dica);
+    botao->setEnabled(habilitado);
+    botao->setGeometry(lugar);
+    return botao;
+}
+
+PainelChanfrado* Painel(QWidget* pai, const char* nome, PainelChanfrado::Chanfro externo,
+                        PainelChanfrado::Chanfro interno, int borda, QRect lugar)
+{
+    auto* painel = new PainelChanfrado(externo, interno, borda, pai);
+    painel->setObjectName(QString::fromLatin1(nome));
+    painel->setGeometry(lugar);
+    return painel;
+}
+
+PainelChanfrado* PainelDeFundo(QWidget* pai, const char* nome)
+{
+    using C = PainelChanfrado::Chanfro;
+    auto* painel = new PainelChanfrado(C::Elevado, C::Rebaixado, 4, pai);
+    painel->setObjectName(QString::fromLatin1(nome));
+    auto* disposicao = new QVBoxLayout(pai);
+    disposicao->setContentsMargins(0, 0, 0, 0);
+    disposicao->setSpacing(0);
+    disposicao->addWidget(painel);
+    return painel;
+}
+
+QFrame* Separador(QWidget* pai, const char* nome, QRect lugar)
+{
+    auto* linha = new QFrame(pai);
+    linha->setObjectName(QString::fromLatin1(nome));
+    linha->setFrameShape(QFrame::HLine);
+    linha->setFrameShadow(QFrame::Sunken);
+    linha->setGeometry(lugar);
+    return linha;
+}
+
+} // namespace Layout

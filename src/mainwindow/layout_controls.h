@@ -1,0 +1,54 @@
+#pragma once
+// Small factories for the pixel-placed controls of the main window: each one
+// names the control, places it at the design's x,y w×h and gives it the look
+// its kind has throughout the window.
+
+#include "mainwindow/bevel_panel.h"
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <Qt>
+
+class AjusteNumerico;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+namespace Layout {
+
+// "MS Sans Serif 8pt" and "Arial Narrow 8pt" of the design: the metric
+// stand-ins, sized in pixels so the 96-dpi placement holds at any density.
+QFont FontePadrao();
+QFont FonteEstreita();
+
+// A label naming a field stands to its left: its right edge stays at the
+// design's, whatever the substitute font does to the text's width.
+QLabel* RotuloDeCampo(QWidget* pai, const char* nome, const QString& texto, QRect lugar,
+                      bool negrito = false);
+// A label after a control (units): its left edge stays.
+QLabel* RotuloDeUnidade(QWidget* pai, const char* nome, const QString& texto, QRect lugar);
+
+QLineEdit* Entrada(QWidget* pai, const char* nome, const QString& texto, const QString& dica,
+                   QRect lugar);
+// Read-only, button-face background, still reachable with Tab.
+QLineEdit* Resultado(QWidget* pai, const char* nome, const QString& dica, QRect lugar,
+                     const QFont& fonte = FonteEstreita());
+
+AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientacao,
+                       QLineEdit* edit, int minimo, int maximo, int posicao,
+                       const QString& dica, QRect lugar);
+
+QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& icone,
+                         const QString& dica, QRect lugar, bool habilitado);
+
+PainelChanfrado* Painel(QWidget* pai, const char* nome, PainelChanfrado::Chanfro externo,
+                        PainelChanfrado::Chanfro interno, int borda, QRect lugar);
+// Fills its parent, as the background panels of the pages do.
+PainelChanfrado* PainelDeFundo(QWidget* pai, const char* nome);
+
+QFrame* Separador(QWidget* pai, const char* nome, QRect lugar);
+
+} // namespace Layout

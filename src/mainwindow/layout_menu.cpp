@@ -1,0 +1,39 @@
+// The notification icon's popup menu and the one-second clock.
+#include "mainwindow/aplicativo.h"
+#include "ui/error_report.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+
+void TAplicativo::MontarMenu()
+{
+    MenuFlutuante = new QMenu(this);
+    MenuFlutuante->setObjectName(QStringLiteral("MenuFlutuante"));
+    auto item = [this](const char* nome, const QString& texto, auto handler) {
+        QAction* acao = MenuFlutuante->addAction(texto);
+        acao->setObjectName(QString::fromLatin1(nome));
+        connect(acao, &QAction::triggered, this, Ui::Protegido([handler](bool) { handler(); }));
+        return acao;
+    };
+    auto separador = [this](const char* nome) {
+        QAction* acao = MenuFlutuante->addSeparator();
+        acao->setObjectName(QString::fromLatin1(nome));
+        return acao;
+    };
+    MenuSobre = item("MenuSobre", QStringLiteral("Sobre"), [this] { BotaoSobreClick(); });
+    MenuSeparador1 = separador("MenuSeparador1");
+    MenuExpandir = item("MenuExpandir", QStringLiteral("Expandir"), [this] { FormActivate(); });
+    MenuRecolher = item("MenuRecolher", QStringLiteral("Recolher"), [this] { FormDeactivate(); });
+    MenuSeparador2 = separador("MenuSeparador2");
+    MenuFinalizar =
+        item("MenuFinalizar", QStringLiteral("Finalizar"), [this] { BotaoFecharClick(); });
+    connect(MenuFlutuante, &QMenu::aboutToShow, this,
+            Ui::Protegido([this] { MenuFlutuantePopup(); }));
+
+    Contador = new QTimer(this);
+    Contador->setObjectName(QStringLiteral("Contador"));
+    Contador->setInterval(1000);
+    connect(Contador, &QTimer::timeout, this, Ui::Protegido([this] { ContadorTimer(); }));
+    Contador->start();
+}

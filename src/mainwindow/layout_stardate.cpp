@@ -1,0 +1,106 @@
+// The page "Data Estelar": long date line, pickers, Julian day and stardate.
+#include "mainwindow/aplicativo.h"
+#include "mainwindow/layout_controls.h"
+#include "util/format_settings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// A separator as a literal of a Qt date/time format.
+QString Literal(const std::string& separador)
+{
+    QString texto = QString::fromStdString(separador);
+    texto.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + texto + QLatin1Char('\'');
+}
+
+} // namespace
+
+void TAplicativo::MontarPaginaData()
+{
+    using C = PainelChanfrado::Chanfro;
+    const Util::Formatos& formatos = Util::Configuracao();
+
+    PaginaData = new QWidget;
+    PaginaData->setObjectName(QStringLiteral("PaginaData"));
+    Paginas->addTab(PaginaData, QStringLiteral("Data Estelar"));
+    FundoData = Layout::PainelDeFundo(PaginaData, "FundoData");
+
+    DataExtn = new QLabel(FundoData);
+    DataExtn->setObjectName(QStringLiteral("DataExtn"));
+    DataExtn->setAlignment(Qt::AlignCenter);
+    DataExtn->setFrameStyle(QFrame::Box | QFrame::Plain);
+    DataExtn->setLineWidth(1);
+    DataExtn->setGeometry(15, 15, 205, 16);
+
+    FundoDataControles = Layout::Painel(FundoData, "FundoDataControles", C::Rebaixado,
+                                        C::Elevado, 0, {15, 40, 205, 131});
+
+    OpcaoFormato = new QCheckBox(QStringLiteral("Calcular data ficcional"), FundoData);
+    OpcaoFormato->setObjectName(QStringLiteral("OpcaoFormato"));
+    OpcaoFormato->setToolTip(QStringLiteral("Datas válidas para as séries TNG, DS9 e VOY"));
+    // The substitute font and indicator may need a little more than the design's width.
+    OpcaoFormato->setGeometry(20, 175, std::max(125, OpcaoFormato->sizeHint().width()), 17);
+
+    QWidget* const caixa = FundoDataControles;
+    // The month and weekday names of the calendar are those of the program's language.
+    const QLocale portugues(QLocale::Portuguese, QLocale::Brazil);
+    const QDateTime inicio(QDate(2000, 1, 1), QTime(0, 0, 0));
+
+    DataConvencionalTitulo = Layout::RotuloDeCampo(caixa, "DataConvencionalTitulo",
+                                                   QStringLiteral("Data:"), {57, 14, 26, 13});
+    DataTerrestre = new QDateEdit(caixa);
+    DataTerrestre->setObjectName(QStringLiteral("DataTerrestre"));
+    DataTerrestre->setLocale(portugues);
+    DataTerrestre->setDisplayFormat(QStringLiteral("dd") + Literal(formatos.separadorData) +
+                                    QStringLiteral("MM") + Literal(formatos.separadorData) +
+                                    QStringLiteral("yyyy"));
+    DataTerrestre->setDateRange(QDate(1752, 9, 14), QDate(9999, 12, 31));
+    DataTerrestre->setCalendarPopup(true);
+    DataTerrestre->setDate(inicio.date());
+    DataTerrestre->setEnabled(false);
+    DataTerrestre->setGeometry(84, 10, 90, 21);
+    BotaoAjustar = Layout::BotaoRapido(caixa, "BotaoAjustar", QStringLiteral(":/icones/relogio.svg"),
+                                       QStringLiteral("Ajustar data e hora automaticamente"),
+                                       {175, 10, 23, 21}, false);
+
+    HoraConvencionalTitulo = Layout::RotuloDeCampo(caixa, "HoraConvencionalTitulo",
+                                                   QStringLiteral("Hora:"), {57, 44, 26, 13});
+    HoraTerrestre = new QTimeEdit(caixa);
+    HoraTerrestre->setObjectName(QStringLiteral("HoraTerrestre"));
+    HoraTerrestre->setLocale(portugues);
+    HoraTerrestre->setDisplayFormat(QStringLiteral("HH") + Literal(formatos.separadorHora) +
+                                    QStringLiteral("mm") + Literal(formatos.separadorHora) +
+                                    QStringLiteral("ss"));
+    HoraTerrestre->setTime(inicio.time());
+    HoraTerrestre->setEnabled(false);
+    HoraTerrestre->setGeometry(84, 40, 90, 21);
+    BotaoEditar = Layout::BotaoRapido(caixa, "BotaoEditar", QStringLiteral(":/icones/editar.svg"),
+                                      QStringLiteral("Ajustar data e hora manualmente"),
+                                      {175, 40, 23, 21}, true);
+
+    DataJulianaTitulo = Layout::RotuloDeCampo(caixa, "DataJulianaTitulo",
+                                              QStringLiteral("Dia Juliano:"), {28, 74, 55, 13});
+    DataJuliana = Layout::Resultado(caixa, "DataJuliana", QString(), {84, 70, 90, 21},
+                                    Layout::FontePadrao());
+    BotaoCalcularDJ = Layout::BotaoRapido(
+        caixa, "BotaoCalcularDJ", QStringLiteral(":/icones/calculadora.svg"),
+        QStringLiteral("Calcular data convencional a partir do dia juliano"), {175, 70, 23, 21},
+        false);
+
+    DataEstelarTitulo = Layout::RotuloDeCampo(caixa, "DataEstelarTitulo",
+                                              QStringLiteral("Data Estelar:"), {8, 104, 75, 13},
+                                              true);
+    QFont negrito = Layout::FontePadrao();
+    negrito.setBold(true);
+    DataEstelar = Layout::Resultado(caixa, "DataEstelar", QString(), {84, 100, 90, 21}, negrito);
+    BotaoCalcularDE = Layout::BotaoRapido(
+        caixa, "BotaoCalcularDE", QStringLiteral(":/icones/calculadora.svg"),
+        QStringLiteral("Calcular data convencional a partir da data estelar"), {175, 100, 23, 21},
+        false);
+}
