@@ -6,6 +6,7 @@
 // Qt's event loop.
 
 #include <QString>
+#include <concepts>
 #include <exception>
 #include <utility>
 
@@ -17,9 +18,14 @@ void RelatarFalha(const QString& mensagem);
 template <class Handler>
 auto Protegido(Handler handler)
 {
-    return [handler = std::move(handler)](auto&&... args) {
+    // Constrained so that Qt's connect can find how many of a signal's
+    // arguments the handler takes (it drops trailing ones, such as
+    // QTimer::timeout's private tag, until the call is valid).
+    return [handler = std::move(handler)]<class... Args>(Args&&... args)
+        requires std::invocable<const Handler&, Args...>
+    {
         try {
-            handler(std::forward<decltype(args)>(args)...);
+            handler(std::forward<Args>(args)...);
         } catch (const std::exception& falha) {
             RelatarFalha(QString::fromUtf8(falha.what()));
         } catch (...) {
