@@ -251,46 +251,48 @@ Partes PartesDe(const std::string& texto)
     return p;
 }
 
-// Every minute of a leap and a common year there and back. The decimal digit
-// always comes back. The integer part comes back unchanged while the time is
-// before 19:13 and the day is not the year's last: th is then P itself, and
-// th * Y / 1000 lies within Y / 1000 < 0.5 above the day of the year. From
-// 19:13 the tenth adds 1 to the integer part, th is P + 1, and the day can
-// round up to the next one, whose thousandths are 2 or 3 higher; on the last
-// day P = 1000 becomes th = 0 or 1 of the next year, which reads as 1 January
-// (3 higher). From 21:37 the digit 1 returns as 00:00, which drops the
-// carried 1 again. So the integer part moves by -1 to +3, and never down
-// except in that last step.
-TEST_F(DataFiccional, IdaEVoltaDeCadaMinutoDeUmAnoBissextoEDeUmComum)
+// Every minute of a leap and a common year (positive stardates) there and
+// back. The decimal digit always comes back. The integer part comes back
+// unchanged while the time is before 19:13 and the day is not the year's last:
+// th is then P itself, and th * Y / 1000 lies less than Y / 1000 < 0.5 above
+// the day of the year. From 19:13 the tenth adds 1 to the integer part, th is
+// P + 1, and the day can round up to the next one, whose thousandths are 2 or
+// 3 higher; on the last day P = 1000 becomes th = 0 or 1 of the next year,
+// which reads as 1 January (3 higher). From 21:37 the digit 1 returns as
+// 00:00, which drops the carried 1 again. So the integer part moves by -1 to
+// +3, and down only in that last step.
+class IdaEVolta : public DataFiccional, public ::testing::WithParamInterface<int> {};
+
+TEST_P(IdaEVolta, CadaMinutoDoAno)
 {
+    const int ano = GetParam();
     int falhas = 0;
-    const auto falhar = [&](const std::string& onde) {
-        ADD_FAILURE() << onde;
-        return ++falhas > 10;
-    };
-    for (int ano : {2364, 2365}) {
-        const double primeiro = CodificarData(ano, 1, 1);
-        const double ultimo = CodificarData(ano, 12, 31);
-        for (double data = primeiro; data <= ultimo; ++data) {
-            for (int minuto = 0; minuto < 1440; ++minuto) {
-                const std::string ida = CalculoDataEF(data, minuto / 1440.0).dataEstelar;
-                const auto tf = CalculoDataTF(ida);
-                const std::string volta =
-                    CalculoDataEF(LerData(tf.data), LerHora(tf.hora)).dataEstelar;
-                const Partes a = PartesDe(ida);
-                const Partes b = PartesDe(volta);
-                const std::int64_t diferenca = b.inteira - a.inteira;
-                const bool exato = minuto < 19 * 60 + 13 && data != ultimo;
-                const bool ultimoPasso = minuto >= 21 * 60 + 37;
-                const bool ok = a.decimal == b.decimal &&
-                                (exato ? diferenca == 0
-                                       : diferenca >= (ultimoPasso ? -1 : 0) && diferenca <= 3);
-                if (!ok && falhar(Util::DataParaTexto(data) + " " + std::to_string(minuto) +
-                                  ": " + ida + " -> " + tf.data + " " + tf.hora + " -> " + volta))
+    const double primeiro = CodificarData(ano, 1, 1);
+    const double ultimo = CodificarData(ano, 12, 31);
+    for (double data = primeiro; data <= ultimo; ++data) {
+        for (int minuto = 0; minuto < 1440; ++minuto) {
+            const std::string ida = CalculoDataEF(data, minuto / 1440.0).dataEstelar;
+            const auto tf = CalculoDataTF(ida);
+            const std::string volta = CalculoDataEF(LerData(tf.data), LerHora(tf.hora)).dataEstelar;
+            const Partes a = PartesDe(ida);
+            const Partes b = PartesDe(volta);
+            const std::int64_t diferenca = b.inteira - a.inteira;
+            const bool exato = minuto < 19 * 60 + 13 && data != ultimo;
+            const bool ultimoPasso = minuto >= 21 * 60 + 37;
+            const bool ok = a.decimal == b.decimal &&
+                            (exato ? diferenca == 0
+                                   : diferenca >= (ultimoPasso ? -1 : 0) && diferenca <= 3);
+            if (!ok) {
+                ADD_FAILURE() << Util::DataParaTexto(data) << " minute " << minuto << ": " << ida
+                              << " -> " << tf.data << " " << tf.hora << " -> " << volta;
+                if (++falhas > 10)
                     return;
             }
         }
     }
 }
+
+// A leap year and a common one.
+INSTANTIATE_TEST_SUITE_P(Anos, IdaEVolta, ::testing::Values(2364, 2365));
 
 } // namespace
