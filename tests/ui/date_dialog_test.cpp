@@ -1,0 +1,303 @@
+// The date entry dialog: its controls, the kind chosen from the text handed
+// in, the key filter, and the OK check that keeps the dialog open on a
+// rejected entry.
+#include "datedialog/dialogo_data.h"
+#include "modal_answerer.h"
+#include "util/format_settings.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString RecusaDiaJuliano =
+    QStringLiteral("A data fornecida está em um intervalo invalido!\r"
+                   "Entre com um valor no intervalo: 2.361.222...5.373.484.");
+const QString RecusaDataEstelar = QStringLiteral(
+    "A data fornecida está com o formato invalido!\rEntre com uma data com 5 dígitos.");
+
+// The message box shows the carriage return as a line break.
+QString ComoExibida(QString texto) { return texto.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+
+class DialogoDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { Util::Configuracao() = Util::Formatos{}; } // pt-BR
+
+    // Opens the dialog modally with `texto` and runs `acao` inside it. The
+    // dialog is closed afterwards whatever the action did, so that a failed
+    // assertion never leaves the test hanging in exec().
+    int Executar(const QString& texto, const std::function<void()>& acao)
+    {
+        respondedor.definirAcao([&](QWidget* modal) {
+            EXPECT_EQ(modal, &dialogo);
+            acao();
+            if (dialogo.isVisible())
+                dialogo.reject();
+        });
+        dialogo.TextoData = texto;
+        return dialogo.exec();
+    }
+
+    // Types the entry into the edit and presses OK.
+    void Confirmar(const QString& entrada)
+    {
+        dialogo.EditData->setText(entrada);
+        dialogo.BotaoOk->click();
+    }
+
+    RespondedorModal respondedor;
+    TDialogoData dialogo;
+};
+
+TEST_F(DialogoDataTest, ControlsHaveTheirPlacesAndTabOrder)
+{
+    EXPECT_EQ(DialogoData, &dialogo);
+    EXPECT_FALSE(dialogo.isVisible()); // created hidden
+    EXPECT_EQ(dialogo.size(), QSize(215, 88));
+    EXPECT_EQ(dialogo.minimumSize(), dialogo.maximumSize());
+    EXPECT_TRUE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialogo.windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+    EXPECT_EQ(dialogo.font().family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(dialogo.font().pointSize(), 8);
+
+    struct Lugar {
+        const char* nome;
+        const char* pai;
+        QRect geometria;
+    };
+    const Lugar lugares[] = {
+        {"Ferramentas", "DialogoData", {0, 52, 215, 36}},
+        {"BotoesFundo", "Ferramentas", {49, 1, 165, 34}},
+        {"BotaoOk", "BotoesFundo", {5, 5, 75, 25}},
+        {"BotaoCancelar", "BotoesFundo", {85, 5, 75, 25}},
+        {"DialogoFundo", "DialogoData", {0, 0, 215, 52}},
+        {"EditDataTitulo", "DialogoFundo", {15, 18, 118, 13}},
+        {"EditData", "DialogoFundo", {136, 15, 65, 21}},
+    };
+    for (const Lugar& lugar : lugares) {
+        SCOPED_TRACE(lugar.nome);
+        auto* controle = dialogo.findChild<QWidget*>(QLatin1String(lugar.nome));
+        ASSERT_NE(controle, nullptr);
+        EXPECT_EQ(controle->parentWidget()->objectName(), QLatin1String(lugar.pai));
+        EXPECT_EQ(controle->geometry(), lugar.geometria);
+    }
+    EXPECT_EQ(qobject_cast<QFrame*>(dialogo.Ferramentas)->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(qobject_cast<QFrame*>(dialogo.BotoesFundo)->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(dialogo.BotaoOk->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(dialogo.BotaoOk->isDefault());
+    EXPECT_EQ(dialogo.BotaoCancelar->text(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(dialogo.EditDataTitulo->text(), QStringLiteral("Especifique a nova data:"));
+    EXPECT_TRUE(dialogo.EditData->text().isEmpty());
+
+    // Tab order: the button panel comes before the edit's panel.
+    QList<QWidget*> cadeia;
+    QWidget* atual = dialogo.BotaoOk;
+    do {
+        if (atual->focusPolicy() & Qt::TabFocus)
+            cadeia.append(atual);
+        atual = atual->nextInFocusChain();
+    } while (atual != dialogo.BotaoOk && cadeia.size() < 10);
+    EXPECT_EQ(cadeia, (QList<QWidget*>{dialogo.BotaoOk, dialogo.BotaoCancelar, dialogo.EditData}));
+}
+
+TEST_F(DialogoDataTest, EachOpeningChoosesTheKindFromTheTextHandedIn)
+{
+    struct Caso {
+        QString texto;
+        QString titulo;
+    };
+    // One dialog reused for every opening, as in the program. A whole-number
+    // fictional stardate (41004) has no decimal separator: a Julian day here.
+    const Caso casos[] = {
+        {QStringLiteral("2.453.123"), QStringLiteral("Dia Juliano")},
+        {QStringLiteral("53123,456"), QStringLiteral("Data Estelar")},
+        {QString(), QStringLiteral("Dia Juliano")},
+        {QStringLiteral("41003,1"), QStringLiteral("Data Estelar")},
+        {QStringLiteral("41004"), QStringLiteral("Dia Juliano")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.texto.toStdString());
+        QString titulo, textoNaEdicao;
+        const int resultado = Executar(caso.texto, [&] {
+            titulo = dialogo.windowTitle();
+            textoNaEdicao = dialogo.EditData->text();
+            dialogo.EditData->setText(QStringLiteral("99"));
+            dialogo.BotaoCancelar->click();
+        });
+        EXPECT_EQ(resultado, QDialog::Rejected);
+        EXPECT_EQ(titulo, caso.titulo);
+        EXPECT_EQ(textoNaEdicao, caso.texto);
+        EXPECT_EQ(dialogo.TextoData, caso.texto); // Cancel hands nothing back
+    }
+    EXPECT_TRUE(respondedor.mensagens().isEmpty());
+}
+
+TEST_F(DialogoDataTest, KeyFilterLetsOnlyDigitsFullStopBackspaceAndTheExtraKeyThrough)
+{
+    struct Caso {
+        QString texto;
+        QString digitado;
+        QString resultado;
+    };
+    // Julian day: the thousands separator is the extra key, the comma is not.
+    // Stardate: the decimal separator is; the full stop is taken in both.
+    const Caso casos[] = {
+        {QStringLiteral("2.453.123"), QStringLiteral("1a.,2 -x3"), QStringLiteral("1.23")},
+        {QStringLiteral("53123,456"), QStringLiteral("1a.,2 -x3"), QStringLiteral("1.,23")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.texto.toStdString());
+        QString digitado, aposBackspace, aposDelete, aposColar;
+        Executar(caso.texto, [&] {
+            QLineEdit* edicao = dialogo.EditData;
+            edicao->clear();
+            QTest::keyClicks(edicao, caso.digitado);
+            digitado = edicao->text();
+
+            QTest::keyClick(edicao, Qt::Key_Backspace);
+            aposBackspace = edicao->text();
+
+            // Keys that type no character pass: Home, then Delete.
+            QTest::keyClick(edicao, Qt::Key_Home);
+            QTest::keyClick(edicao, Qt::Key_Delete);
+            aposDelete = edicao->text();
+
+            // Control characters are discarded too, so Ctrl+V (code 22) pastes nothing.
+            QApplication::clipboard()->setText(QStringLiteral("777"));
+            QKeyEvent colar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+            QApplication::sendEvent(edicao, &colar);
+            aposColar = edicao->text();
+            dialogo.BotaoCancelar->click();
+        });
+        EXPECT_EQ(digitado, caso.resultado);
+        EXPECT_EQ(aposBackspace, caso.resultado.chopped(1));
+        EXPECT_EQ(aposDelete, caso.resultado.chopped(1).mid(1));
+        EXPECT_EQ(aposColar, aposDelete);
+    }
+
+    QChar tecla(u'a');
+    EXPECT_FALSE(dialogo.EditDataKeyPress(tecla));
+    EXPECT_TRUE(tecla.isNull()); // a refused key becomes the null character
+}
+
+TEST_F(DialogoDataTest, AcceptedEntriesCloseWithOkAndAreHandedBack)
+{
+    struct Caso {
+        QString texto;
+        QString entrada;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("2.453.123"), QStringLiteral("2.453.123")},
+        {QStringLiteral("2.453.123"), QStringLiteral("2361222")},
+        {QStringLiteral("2.453.123"), QStringLiteral("5.373.484")},
+        {QStringLiteral("2.453.123"), QStringLiteral("53.73.484")}, // separators anywhere
+        {QStringLiteral("53123,456"), QStringLiteral("53123,456")},
+        {QStringLiteral("53123,456"), QStringLiteral("53123")},
+        {QStringLiteral("53123,456"), QStringLiteral("53.123,4")},
+        {QStringLiteral("53123,456"), QStringLiteral("60346,2,5")}, // nothing after the separator is checked
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.entrada.toStdString());
+        const int resultado = Executar(caso.texto, [&] { Confirmar(caso.entrada); });
+        EXPECT_EQ(resultado, QDialog::Accepted);
+        EXPECT_EQ(dialogo.TextoData, caso.entrada);
+    }
+    EXPECT_TRUE(respondedor.mensagens().isEmpty());
+}
+
+TEST_F(DialogoDataTest, RejectedEntryKeepsTheDialogOpenWithTheEntryAndFocusInTheEdit)
+{
+    struct Caso {
+        QString texto;
+        QString entrada;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("2.453.123"), QStringLiteral("5.373.485"), RecusaDiaJuliano},
+        {QStringLiteral("2.453.123"), QStringLiteral("2.361.221"), RecusaDiaJuliano},
+        {QStringLiteral("2.453.123"), QString(), RecusaDiaJuliano},
+        {QStringLiteral("2.453.123"), QStringLiteral("."), RecusaDiaJuliano},
+        {QStringLiteral("53123,456"), QStringLiteral("5312,34"), RecusaDataEstelar},
+        {QStringLiteral("53123,456"), QStringLiteral("123456,7"), RecusaDataEstelar},
+        {QStringLiteral("53123,456"), QString(), RecusaDataEstelar},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.entrada.toStdString());
+        const qsizetype vistasAntes = respondedor.mensagens().size();
+        bool abertoAposRecusa = false;
+        QString textoAposRecusa, textoDataAposRecusa;
+        QWidget* focoAposRecusa = nullptr;
+        const int resultado = Executar(caso.texto, [&] {
+            Confirmar(caso.entrada);
+            abertoAposRecusa = dialogo.isVisible();
+            textoAposRecusa = dialogo.EditData->text();
+            textoDataAposRecusa = dialogo.TextoData;
+            focoAposRecusa = dialogo.focusWidget();
+            dialogo.BotaoCancelar->click();
+        });
+        EXPECT_TRUE(abertoAposRecusa);
+        EXPECT_EQ(textoAposRecusa, caso.entrada);
+        EXPECT_EQ(focoAposRecusa, dialogo.EditData);
+        EXPECT_EQ(textoDataAposRecusa, caso.entrada);
+        // Cancel after a rejection: Cancel for the caller, the rejected entry in TextoData.
+        EXPECT_EQ(resultado, QDialog::Rejected);
+        EXPECT_EQ(dialogo.TextoData, caso.entrada);
+
+        const QList<MensagemVista> vistas = respondedor.mensagens();
+        ASSERT_EQ(vistas.size(), vistasAntes + 1);
+        EXPECT_EQ(vistas.last().titulo, QStringLiteral("Erro"));
+        EXPECT_EQ(vistas.last().icone, QMessageBox::Critical);
+        EXPECT_EQ(vistas.last().texto, ComoExibida(caso.mensagem));
+        EXPECT_EQ(vistas.last().botoes, QStringList{QStringLiteral("&Ok")});
+    }
+}
+
+TEST_F(DialogoDataTest, CorrectedEntryAfterRejectionIsAcceptedAndTheKindStaysFixed)
+{
+    const int resultado = Executar(QStringLiteral("53123,456"), [&] {
+        Confirmar(QStringLiteral("2451545")); // a Julian day is no stardate here
+        Confirmar(QStringLiteral("51545,5"));
+    });
+    EXPECT_EQ(resultado, QDialog::Accepted);
+    EXPECT_EQ(dialogo.TextoData, QStringLiteral("51545,5"));
+    ASSERT_EQ(respondedor.mensagens().size(), 1);
+    EXPECT_EQ(respondedor.mensagens().first().texto, ComoExibida(RecusaDataEstelar));
+}
+
+TEST_F(DialogoDataTest, EnterPressesOkWhileEscAndTheCloseBoxCancel)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> fechar;
+        int resultado;
+        QString textoData;
+    };
+    const Caso casos[] = {
+        {"Enter", [&] { QTest::keyClick(dialogo.EditData, Qt::Key_Return); }, QDialog::Accepted,
+         QStringLiteral("2.460.346")},
+        {"Esc", [&] { QTest::keyClick(dialogo.EditData, Qt::Key_Escape); }, QDialog::Rejected,
+         QStringLiteral("2.460.345")},
+        {"caixa de fechar", [&] { dialogo.close(); }, QDialog::Rejected, QStringLiteral("2.460.345")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        bool fechou = false;
+        const int resultado = Executar(QStringLiteral("2.460.345"), [&] {
+            dialogo.EditData->setText(QStringLiteral("2.460.346"));
+            caso.fechar();
+            fechou = !dialogo.isVisible();
+        });
+        EXPECT_TRUE(fechou);
+        EXPECT_EQ(resultado, caso.resultado);
+        EXPECT_EQ(dialogo.TextoData, caso.textoData);
+    }
+}
+
+} // namespace
