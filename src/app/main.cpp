@@ -15,21 +15,6 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Calculadora Zendralítica");
 
-// The window's close box and "Finalizar" end the program. Closing any other
-// window (a message shown while the main window is hidden in the tray) does not.
-class FimAoFechar : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::Close)
-            QCoreApplication::quit();
-        return QObject::eventFilter(objeto, evento);
-    }
-};
-
 // Only X11 lets a window place itself and stay on top; under a Wayland
 // session with XWayland at hand, ask for it unless the user chose a platform.
 void PreferirX11()
@@ -54,7 +39,8 @@ int main(int argc, char** argv)
         QApplication aplicacao(argc, argv);
         QApplication::setApplicationName(kTitulo);
         QApplication::setApplicationDisplayName(kTitulo);
-        // The program lives on in the notification area while its window is hidden.
+        // The program lives on in the notification area while its window is
+        // hidden; closing the main window ends it.
         QApplication::setQuitOnLastWindowClosed(false);
 
         Ui::AplicarLocale(QLocale::system());
@@ -66,8 +52,6 @@ int main(int argc, char** argv)
 
         TAplicativo principal;
         TDialogoData dialogo;
-        FimAoFechar fim;
-        principal.installEventFilter(&fim);
         principal.show();
         QApplication::exec();
     } catch (...) {

@@ -76,9 +76,7 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
     Paginas->setObjectName(QStringLiteral("Paginas"));
     Paginas->setTabPosition(QTabWidget::South);
     Paginas->setUsesScrollButtons(false);
-    // The three captions must fit the window's width side by side (Qt tab
-    // bars do not wrap into rows): narrower padding than the style's.
-    Paginas->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
+    Layout::AbasCompactas(Paginas->tabBar());
     Paginas->setGeometry(0, 0, 244, 232);
 
     MontarPaginaData();

@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -143,6 +145,28 @@ QFrame* Separador(QWidget* pai, const char* nome, QRect lugar)
     linha->setFrameShadow(QFrame::Sunken);
     linha->setGeometry(lugar);
     return linha;
+}
+
+namespace {
+
+class EstiloDeAbasCompactas : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metrica, const QStyleOption* opcao,
+                    const QWidget* widget) const override
+    {
+        if (metrica == PM_TabBarTabHSpace)
+            return 10;
+        return QProxyStyle::pixelMetric(metrica, opcao, widget);
+    }
+};
+
+} // namespace
+
+void AbasCompactas(QTabBar* abas)
+{
+    auto* estilo = new EstiloDeAbasCompactas;
+    estilo->setParent(abas);
+    abas->setStyle(estilo);
 }
 
 } // namespace Layout

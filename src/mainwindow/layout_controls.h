@@ -14,6 +14,7 @@ class AjusteNumerico;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QTabBar;
 class QToolButton;
 class QWidget;
 
@@ -50,5 +51,9 @@ PainelChanfrado* Painel(QWidget* pai, const char* nome, PainelChanfrado::Chanfro
 PainelChanfrado* PainelDeFundo(QWidget* pai, const char* nome);
 
 QFrame* Separador(QWidget* pai, const char* nome, QRect lugar);
+
+// Narrower tab padding than the style's, so that the captions of a small page
+// control fit side by side (Qt's tab bars do not wrap into rows).
+void AbasCompactas(QTabBar* abas);
 
 } // namespace Layout
