@@ -91,7 +91,10 @@ struct Campos {
             texto.remove_prefix(pos + separador.size());
         }
     }
-    std::string_view operator[](std::size_t i) const { return i < quantos ? campo[i] : std::string_view{}; }
+    std::string_view operator[](std::size_t i) const
+    {
+        return i < quantos ? campo[i] : std::string_view{};
+    }
     std::size_t size() const { return quantos; }
 };
 
@@ -107,8 +110,7 @@ std::optional<int> Numero(std::string_view campo)
     return valor;
 }
 
-// A field written by our own date or time text, read back as the original's
-// field readers do: a piece that is not a number is a failure.
+// One field of a date or time text; a piece that is not a number is a failure.
 std::int32_t CampoInteiro(const std::string& texto, std::string_view separador, std::size_t indice)
 {
     const std::string_view campo = Campos(texto, separador)[indice];
@@ -303,8 +305,8 @@ std::int64_t MilesimosDoDia(double hora)
     const std::int64_t h = campo(0);
     const std::int64_t m = campo(1);
     const std::int64_t s = campo(2);
-    const long double milesimos = 1000.0L * static_cast<long double>(3600 * h + 60 * m + s) / 86400.0L;
-    return static_cast<std::int64_t>(milesimos);
+    const long double segundos = static_cast<long double>(3600 * h + 60 * m + s);
+    return static_cast<std::int64_t>(1000.0L * segundos / 86400.0L); // cut toward zero
 }
 
 std::string DataPorExtenso(double data)

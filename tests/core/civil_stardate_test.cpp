@@ -161,8 +161,8 @@ TEST_F(DataCivil, CalculoDataER)
         SCOPED_TRACE(c.dataEstelar);
         // The date picker's value carries a time and the time picker's a date:
         // only the calendar day of the first and the time of day of the second count.
-        const Calc::DataCivil r = Calc::CalculoDataER(ComHora(CodificarData(c.ano, c.mes, c.dia), 0.9),
-                                                      12345 + LerHora(c.hora));
+        const double data = ComHora(CodificarData(c.ano, c.mes, c.dia), 0.9);
+        const Calc::DataCivil r = Calc::CalculoDataER(data, 12345 + LerHora(c.hora));
         EXPECT_FALSE(r.falhaDiaJuliano);
         EXPECT_EQ(r.diaJuliano, c.diaJuliano);
         EXPECT_EQ(r.dataEstelar, c.dataEstelar);
