@@ -1,10 +1,29 @@
-// Placeholder until the error report lands.
 #include "ui/error_report.h"
+
+#include "ui/system_sound.h"
+
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace Ui {
+
 void RelatarFalha(const QString& mensagem)
 {
-    QMessageBox::critical(nullptr, QStringLiteral("Calculadora Zendralítica"), mensagem);
+    auto* caixa = new QMessageBox;
+    struct DescarteAdiado {
+        QMessageBox* caixa;
+        ~DescarteAdiado() { caixa->deleteLater(); }
+    } descarte{caixa};
+
+    caixa->setIcon(QMessageBox::Critical);
+    caixa->setWindowTitle(QStringLiteral("Calculadora Zendralítica"));
+    caixa->setTextFormat(Qt::PlainText);
+    caixa->setText(mensagem);
+    QPushButton* ok = caixa->addButton(QStringLiteral("&Ok"), QMessageBox::AcceptRole);
+    caixa->setDefaultButton(ok);
+    caixa->setEscapeButton(ok);
+    TocarSom(Util::TipoMensagem::Erro);
+    caixa->exec();
 }
+
 } // namespace Ui

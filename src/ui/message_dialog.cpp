@@ -1,13 +1,183 @@
-// Placeholder until the message dialog lands.
 #include "ui/message_dialog.h"
+
+#include "ui/system_sound.h"
+#include "ui/window_placement.h"
+
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
 
 namespace Util {
-std::uint16_t Mensagem(const QString& texto, TipoMensagem, ConjuntoBotoes, std::int32_t)
+namespace {
+
+struct DefinicaoBotao {
+    ConjuntoBotoes bit;
+    ResultadoModal resultado;
+    const char* texto; // UTF-8; null keeps the toolkit's own text
+};
+
+// In bit order, which is also the order of the buttons on screen.
+constexpr DefinicaoBotao kBotoes[] = {
+    {BotaoSim, ResultadoSim, "&Sim"},
+    {BotaoNao, ResultadoNao, "&Não"},
+    {BotaoOk, ResultadoOk, "&Ok"},
+    {BotaoCancelar, ResultadoCancelar, "&Cancelar"},
+    {BotaoAbortar, ResultadoAbortar, "&Abortar"},
+    {BotaoRetentar, ResultadoRetentar, "&Retentar"},
+    {BotaoIgnorar, ResultadoIgnorar, "&Ignorar"},
+    {BotaoTodos, ResultadoTodos, "&Todos"},
+    {BotaoNaoParaTodos, ResultadoNaoParaTodos, "&Não para todos"},
+    {BotaoSimParaTodos, ResultadoSimParaTodos, "&Sim para todos"},
+    {BotaoAjuda, ResultadoNenhum, nullptr},
+};
+
+const char* const kPropriedadeResultado = "resultadoModal";
+
+// QMessageBox gives the close box the escape button's result and ignores it
+// when there is no escape button; here the close box always means Cancel and
+// Esc follows our own cancel button.
+class CaixaMensagem : public QMessageBox {
+public:
+    QAbstractButton* cancelamento = nullptr;
+
+    void AdicionarBotao(QPushButton* botao, ResultadoModal resultado)
+    {
+        botao->setProperty(kPropriedadeResultado, static_cast<int>(resultado));
+        addButton(botao, QMessageBox::ActionRole); // one role keeps the insertion order
+        if (resultado != ResultadoNenhum) {
+            QObject::connect(botao, &QAbstractButton::clicked, this, [this, botao] { clicado_ = botao; });
+        } else if (auto* fila = findChild<QDialogButtonBox*>()) {
+            // A button without a modal result does not end the dialog; with
+            // no help system behind it, Help then does nothing.
+            QObject::disconnect(botao, &QAbstractButton::clicked, fila, nullptr);
+        }
+    }
+
+    std::uint16_t Resultado() const
+    {
+        if (clicado_ == nullptr) {
+            return ResultadoCancelar;
+        }
+        return static_cast<std::uint16_t>(clicado_->property(kPropriedadeResultado).toInt());
+    }
+
+protected:
+    void showEvent(QShowEvent* evento) override
+    {
+        QMessageBox::showEvent(evento); // sizes the box to its text
+        CentralizarJanela(this);
+    }
+
+    void keyPressEvent(QKeyEvent* evento) override
+    {
+        if (evento->matches(QKeySequence::Cancel)) {
+            if (cancelamento != nullptr) {
+                cancelamento->click();
+            }
+            return;
+        }
+        QMessageBox::keyPressEvent(evento);
+    }
+
+    void closeEvent(QCloseEvent* evento) override
+    {
+        clicado_ = nullptr;
+        QDialog::closeEvent(evento); // rejects, whatever the escape button
+    }
+
+private:
+    QAbstractButton* clicado_ = nullptr;
+};
+
+// Hands the dialog over for disposal once control is back in the event loop,
+// also when building or showing it throws.
+struct DescarteAdiado {
+    QMessageBox* caixa;
+    ~DescarteAdiado() { caixa->deleteLater(); }
+};
+
+QString QuebrasDeLinha(QString texto)
 {
-    QMessageBox caixa;
-    caixa.setText(texto);
-    caixa.exec();
-    return ResultadoOk;
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return texto;
 }
+
+} // namespace
+
+std::uint16_t Mensagem(const QString& texto, TipoMensagem tipo, ConjuntoBotoes botoes,
+                       std::int32_t contextoAjuda)
+{
+    auto* caixa = new CaixaMensagem;
+    DescarteAdiado descarte{caixa};
+
+    switch (tipo) {
+    case TipoMensagem::Aviso:
+        caixa->setIcon(QMessageBox::Warning);
+        break;
+    case TipoMensagem::Erro:
+        caixa->setIcon(QMessageBox::Critical);
+        caixa->setWindowTitle(QStringLiteral("Erro"));
+        break;
+    case TipoMensagem::Informacao:
+        caixa->setIcon(QMessageBox::Information);
+        caixa->setWindowTitle(QStringLiteral("Informação"));
+        break;
+    case TipoMensagem::Confirmacao:
+        caixa->setIcon(QMessageBox::Question);
+        caixa->setWindowTitle(QStringLiteral("Confirmação"));
+        break;
+    default:
+        break;
+    }
+    caixa->setTextFormat(Qt::PlainText);
+    caixa->setText(QuebrasDeLinha(texto));
+    caixa->setProperty("contextoAjuda", contextoAjuda);
+
+    QPushButton* porResultado[ResultadoSimParaTodos + 1] = {};
+    for (const DefinicaoBotao& definicao : kBotoes) {
+        if ((botoes & definicao.bit) == 0) {
+            continue;
+        }
+        QPushButton* botao = nullptr;
+        if (definicao.texto != nullptr) {
+            botao = new QPushButton(QString::fromUtf8(definicao.texto));
+        } else {
+            // Help keeps the toolkit's text; it is taken from a standard
+            // button and re-added with our role to keep the bit order.
+            QPushButton* padrao = caixa->addButton(QMessageBox::Help);
+            botao = new QPushButton(padrao->text());
+            caixa->removeButton(padrao);
+            delete padrao;
+        }
+        caixa->AdicionarBotao(botao, definicao.resultado);
+        porResultado[definicao.resultado] = botao;
+    }
+
+    auto primeiro = [&porResultado](std::initializer_list<ResultadoModal> ordem) -> QPushButton* {
+        for (ResultadoModal resultado : ordem) {
+            if (porResultado[resultado] != nullptr) {
+                return porResultado[resultado];
+            }
+        }
+        return nullptr;
+    };
+    if (QPushButton* padrao = primeiro({ResultadoOk, ResultadoSim, ResultadoRetentar})) {
+        caixa->setDefaultButton(padrao);
+    }
+    caixa->cancelamento = primeiro({ResultadoCancelar, ResultadoNao, ResultadoOk});
+    if (caixa->cancelamento != nullptr) {
+        caixa->setEscapeButton(caixa->cancelamento);
+    }
+
+    if (tipo == TipoMensagem::Erro || tipo == TipoMensagem::Informacao || tipo == TipoMensagem::Confirmacao) {
+        Ui::TocarSom(tipo);
+    }
+    caixa->exec();
+    return caixa->Resultado();
+}
+
 } // namespace Util
