@@ -5,7 +5,7 @@ VORTELIX_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6svg6
   libcanberra-dev sound-theme-freedesktop
-  fonts-liberation
+  fonts-liberation locales
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   desktop-file-utils appstream
   xvfb xauth

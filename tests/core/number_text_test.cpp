@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -429,8 +430,21 @@ TEST_F(TextoNumerico, IndependentOfTheCLocale)
     for (const char* nome : {"de_DE.UTF-8", "pt_BR.UTF-8", "fr_FR.UTF-8", "de_DE.utf8"})
         if ((usado = std::setlocale(LC_ALL, nome)) != nullptr)
             break;
+    if (usado == nullptr) {
+        // No comma locale installed: compile one from glibc's sources (package
+        // "locales") into a private directory and point LOCPATH at it.
+        char pasta[] = "/tmp/vortelix-locale-XXXXXX";
+        if (mkdtemp(pasta) != nullptr) {
+            const std::string comando = std::string("localedef -i de_DE -f UTF-8 ") + pasta +
+                                        "/de_DE.UTF-8 >/dev/null 2>&1";
+            if (std::system(comando.c_str()) == 0) {
+                setenv("LOCPATH", pasta, 1);
+                usado = std::setlocale(LC_ALL, "de_DE.UTF-8");
+            }
+        }
+    }
     if (usado == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
+        GTEST_SKIP() << "no locale with a decimal comma is available";
 
     const long double lidoVirgula = Util::TextoParaReal("1234,5");
     const std::string escritoVirgula = Util::RealParaTexto(2.0L / 3);
