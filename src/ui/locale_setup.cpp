@@ -1,5 +1,57 @@
-// Placeholder until the locale set-up lands.
 #include "ui/locale_setup.h"
+
+#include "util/format_settings.h"
+
+#include <QLocale>
+#include <QString>
+
 namespace Ui {
-void AplicarLocale(const QLocale&) {}
+namespace {
+
+// Util keeps one character per separator; Qt 6 may hand over a string.
+QString PrimeiroCaractere(const QString& texto)
+{
+    if (texto.isEmpty()) {
+        return texto;
+    }
+    return texto.left(texto.at(0).isHighSurrogate() && texto.size() > 1 ? 2 : 1);
+}
+
+// The first separator between fields of a date or time format: the first
+// character after a field letter that is neither a letter, a blank nor a
+// quote. Empty when there is none.
+QString SeparadorDoFormato(const QString& formato)
+{
+    bool depoisDeCampo = false;
+    for (const QChar c : formato) {
+        if (c.isLetter()) {
+            depoisDeCampo = true;
+        } else if (depoisDeCampo && !c.isSpace() && c != QLatin1Char('\'')) {
+            return QString(c);
+        }
+    }
+    return {};
+}
+
+void Definir(std::string& destino, const QString& valor, const char* reserva)
+{
+    destino = valor.isEmpty() ? std::string(reserva) : valor.toStdString();
+}
+
+} // namespace
+
+void AplicarLocale(const QLocale& locale)
+{
+    Util::Formatos& formatos = Util::Configuracao();
+    Definir(formatos.separadorDecimal, PrimeiroCaractere(locale.decimalPoint()), ",");
+    Definir(formatos.separadorMilhares, PrimeiroCaractere(locale.groupSeparator()), ".");
+    Definir(formatos.separadorData, SeparadorDoFormato(locale.dateFormat(QLocale::ShortFormat)), "/");
+
+    QString hora = SeparadorDoFormato(locale.timeFormat(QLocale::LongFormat));
+    if (hora.isEmpty()) {
+        hora = SeparadorDoFormato(locale.timeFormat(QLocale::ShortFormat));
+    }
+    Definir(formatos.separadorHora, hora, ":");
+}
+
 } // namespace Ui

@@ -1,6 +1,19 @@
-// Runs the window tests on Qt's offscreen platform.
+// Runs the window tests on Qt's offscreen platform, each with the pt-BR text
+// conventions and Qt's own (untranslated) texts.
+#include "util/format_settings.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
+
+namespace {
+
+// A test that changes the process-wide conventions must not leak them into the
+// next one when several run in one process.
+class ConvencoesPtBr : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { Util::Configuracao() = Util::Formatos{}; }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -8,5 +21,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ConvencoesPtBr);
     return RUN_ALL_TESTS();
 }

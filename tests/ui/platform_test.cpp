@@ -1,0 +1,244 @@
+// The platform layer: date values, locale conventions, window centring and
+// the single-instance lock.
+#include "ui/date_values.h"
+#include "ui/locale_setup.h"
+#include "ui/single_instance.h"
+#include "ui/window_placement.h"
+#include "util/format_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// --- Date values ------------------------------------------------------------
+
+TEST(ValoresDeData, CalendarDaysAndTheirValues)
+{
+    struct Caso {
+        QDate data;
+        double valor;
+    };
+    const Caso casos[] = {
+        {QDate(1899, 12, 30), 0},        {QDate(1899, 12, 29), -1},     {QDate(1900, 1, 1), 2},
+        {QDate(2000, 1, 1), 36526},      {QDate(2000, 2, 29), 36585},   {QDate(1, 1, 1), -693593},
+        {QDate(9999, 12, 31), 2958465},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.data.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(Ui::ValorDaData(caso.data), caso.valor);
+        EXPECT_EQ(Ui::DataDoValor(caso.valor), caso.data);
+        // The time never moves the day; below zero it is counted away from zero.
+        EXPECT_EQ(Ui::DataDoValor(caso.valor < 0 ? caso.valor - 0.75 : caso.valor + 0.75), caso.data);
+    }
+    EXPECT_TRUE(std::isinf(Ui::ValorDaData(QDate())));
+}
+
+TEST(ValoresDeData, ValuesOutsideTheCalendarGiveNoDate)
+{
+    for (double valor : {-693594.0, 2958466.0, std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN(), 1e300}) {
+        EXPECT_FALSE(Ui::DataDoValor(valor).isValid()) << valor;
+    }
+    EXPECT_FALSE(Ui::HoraDoValor(std::numeric_limits<double>::infinity()).isValid());
+}
+
+TEST(ValoresDeData, TimesRoundTripToTheMillisecond)
+{
+    for (const QTime hora : {QTime(0, 0), QTime(0, 0, 0, 1), QTime(6, 0), QTime(12, 34, 56, 789),
+                             QTime(23, 59, 59, 999)}) {
+        SCOPED_TRACE(hora.toString(Qt::ISODateWithMs).toStdString());
+        const double fracao = Ui::ValorDaHora(hora);
+        EXPECT_EQ(Ui::HoraDoValor(fracao), hora);
+        // Also carried by a date value far from the epoch, either side of it.
+        EXPECT_EQ(Ui::HoraDoValor(2958465.0 + fracao), hora);
+        EXPECT_EQ(Ui::HoraDoValor(-693593.0 - fracao), hora);
+    }
+    EXPECT_EQ(Ui::ValorDaHora(QTime(6, 0)), 0.25);
+}
+
+TEST(ValoresDeData, NegativeValuesKeepTheDayTowardZeroAndTheTimeAsTheMagnitude)
+{
+    EXPECT_EQ(Ui::DataDoValor(-1.25), QDate(1899, 12, 29));
+    EXPECT_EQ(Ui::HoraDoValor(-1.25), QTime(6, 0));
+    EXPECT_EQ(Ui::DataDoValor(-0.5), QDate(1899, 12, 30));
+    EXPECT_EQ(Ui::HoraDoValor(-0.5), QTime(12, 0));
+    // A fraction that rounds up to the next midnight stays on its own day.
+    EXPECT_EQ(Ui::HoraDoValor(0.99999999999), QTime(23, 59, 59, 999));
+}
+
+// --- Locale -----------------------------------------------------------------
+
+TEST(Locale, SeparatorsComeFromQtsLocaleData)
+{
+    struct Caso {
+        QLocale::Language lingua;
+        QLocale::Territory territorio;
+        const char* decimal;
+        const char* milhares;
+        const char* data;
+        const char* hora;
+    };
+    const QByteArray fino = QString(QChar(0x202F)).toUtf8();
+    const QByteArray inseparavel = QString(QChar(0x00A0)).toUtf8();
+    const Caso casos[] = {
+        {QLocale::Portuguese, QLocale::Brazil, ",", ".", "/", ":"},
+        {QLocale::English, QLocale::UnitedStates, ".", ",", "/", ":"},
+        {QLocale::German, QLocale::Germany, ",", ".", ".", ":"},
+        {QLocale::French, QLocale::France, ",", nullptr, "/", ":"},
+        {QLocale::Finnish, QLocale::Finland, ",", nullptr, ".", "."},
+    };
+    for (const Caso& caso : casos) {
+        const QLocale locale(caso.lingua, caso.territorio);
+        SCOPED_TRACE(locale.name().toStdString());
+        Util::Configuracao() = Util::Formatos{};
+        Ui::AplicarLocale(locale);
+        const Util::Formatos& f = Util::Configuracao();
+        EXPECT_EQ(f.separadorDecimal, caso.decimal);
+        if (caso.milhares != nullptr) {
+            EXPECT_EQ(f.separadorMilhares, caso.milhares);
+        } else {
+            // French and Finnish group with a (narrow) no-break space, one character.
+            EXPECT_TRUE(f.separadorMilhares == fino.toStdString() || f.separadorMilhares == inseparavel.toStdString())
+                << f.separadorMilhares;
+        }
+        EXPECT_EQ(f.separadorData, caso.data);
+        EXPECT_EQ(f.separadorHora, caso.hora);
+    }
+}
+
+// --- Window centring ----------------------------------------------------------
+
+TEST(CentralizarJanela, CentresTheOuterSizeOnThePrimaryScreenDroppingFractionsTowardZero)
+{
+    const QRect tela = QGuiApplication::primaryScreen()->geometry();
+    for (const QSize tamanho : {QSize(301, 201), QSize(244, 232), tela.size() + QSize(201, 101)}) {
+        SCOPED_TRACE(tamanho.width());
+        QWidget janela;
+        janela.resize(tamanho);
+        janela.show();
+        Util::CentralizarJanela(&janela);
+        const QRect externo = janela.frameGeometry();
+        EXPECT_EQ(externo.x() - tela.x(), (tela.width() - externo.width()) / 2);
+        EXPECT_EQ(externo.y() - tela.y(), (tela.height() - externo.height()) / 2);
+    }
+    Util::CentralizarJanela(nullptr); // swallowed
+}
+
+// --- Single instance ------------------------------------------------------------
+
+namespace {
+
+class VariavelDeAmbiente {
+public:
+    VariavelDeAmbiente(const char* nome, const QByteArray* valor) : nome_(nome)
+    {
+        existia_ = qEnvironmentVariableIsSet(nome);
+        antigo_ = qgetenv(nome);
+        if (valor != nullptr) {
+            qputenv(nome, *valor);
+        } else {
+            qunsetenv(nome);
+        }
+    }
+    ~VariavelDeAmbiente()
+    {
+        if (existia_) {
+            qputenv(nome_, antigo_);
+        } else {
+            qunsetenv(nome_);
+        }
+    }
+
+private:
+    const char* nome_;
+    bool existia_ = false;
+    QByteArray antigo_;
+};
+
+const QString kNome = QStringLiteral("Calculadora Zendralítica");
+
+} // namespace
+
+TEST(InstanciaUnica, SecondHolderIsRefusedUntilTheFirstEnds)
+{
+    QTemporaryDir execucao;
+    ASSERT_TRUE(execucao.isValid());
+    const QByteArray caminho = QFile::encodeName(execucao.path());
+    VariavelDeAmbiente xdg("XDG_RUNTIME_DIR", &caminho);
+
+    auto primeira = std::make_unique<Ui::InstanciaUnica>(kNome);
+    Ui::InstanciaUnica segunda(kNome);
+    Ui::InstanciaUnica outroPrograma(QStringLiteral("Outro programa"));
+    ASSERT_TRUE(primeira->Adquirir());
+    EXPECT_TRUE(primeira->Adquirir()) << "asking again is harmless";
+    EXPECT_FALSE(segunda.Adquirir());
+    EXPECT_TRUE(outroPrograma.Adquirir());
+
+    const QFileInfo arquivo(execucao.path() + QStringLiteral("/calculadora-zendralitica.lock"));
+    EXPECT_TRUE(arquivo.exists());
+    EXPECT_EQ(arquivo.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+
+    primeira.reset();
+    EXPECT_TRUE(segunda.Adquirir());
+}
+
+TEST(InstanciaUnica, FallsBackToAPrivateDirectoryWhenTheRuntimeDirectoryIsUnusable)
+{
+    QTemporaryDir temporario;
+    ASSERT_TRUE(temporario.isValid());
+    const QByteArray tmp = QFile::encodeName(temporario.path());
+    VariavelDeAmbiente tmpdir("TMPDIR", &tmp);
+    const QString reserva = temporario.path() + QStringLiteral("/vortelix-") + QString::number(::getuid());
+    const QString arquivo = reserva + QStringLiteral("/calculadora-zendralitica.lock");
+
+    QTemporaryDir aberto; // readable and writable by everyone: not a runtime directory
+    ASSERT_TRUE(aberto.isValid());
+    ::chmod(QFile::encodeName(aberto.path()).constData(), 0777);
+    const QByteArray abertoCaminho = QFile::encodeName(aberto.path());
+    const QByteArray relativo("relativo");
+
+    for (const QByteArray* xdg : {static_cast<const QByteArray*>(nullptr), &abertoCaminho, &relativo}) {
+        SCOPED_TRACE(xdg != nullptr ? xdg->toStdString() : "unset");
+        VariavelDeAmbiente ambiente("XDG_RUNTIME_DIR", xdg);
+        Ui::InstanciaUnica primeira(kNome);
+        Ui::InstanciaUnica segunda(kNome);
+        EXPECT_TRUE(primeira.Adquirir());
+        EXPECT_FALSE(segunda.Adquirir());
+        EXPECT_TRUE(QFileInfo::exists(arquivo));
+        EXPECT_TRUE(QDir(aberto.path()).isEmpty());
+
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(reserva).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+    }
+}
+
+TEST(InstanciaUnica, PlantedFallbackLinkIsNotFollowedAndStartsUnprotected)
+{
+    QTemporaryDir temporario;
+    QTemporaryDir alvo;
+    ASSERT_TRUE(temporario.isValid() && alvo.isValid());
+    ::chmod(QFile::encodeName(alvo.path()).constData(), 0700);
+    const QByteArray tmp = QFile::encodeName(temporario.path());
+    VariavelDeAmbiente tmpdir("TMPDIR", &tmp);
+    VariavelDeAmbiente xdg("XDG_RUNTIME_DIR", nullptr);
+    const QString reserva = temporario.path() + QStringLiteral("/vortelix-") + QString::number(::getuid());
+    ASSERT_TRUE(QFile::link(alvo.path(), reserva));
+
+    Ui::InstanciaUnica primeira(kNome);
+    Ui::InstanciaUnica segunda(kNome);
+    EXPECT_TRUE(primeira.Adquirir());
+    EXPECT_TRUE(segunda.Adquirir()) << "no lock could be made, so nothing refuses a start";
+    EXPECT_TRUE(QDir(alvo.path()).isEmpty());
+}
