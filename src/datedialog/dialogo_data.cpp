@@ -7,6 +7,7 @@
 #include "util/number_text.h"
 
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,10 +61,14 @@ QFrame* Painel(QWidget* pai, QFrame::Shadow sombra)
 
 QString Separador(const std::string& separador) { return QString::fromStdString(separador); }
 
-// Keys the dialog itself uses (default and cancel buttons, focus moves) or
-// that type no character; they never reach the character filter.
-bool TeclaDeControleDoDialogo(int tecla)
+// The characters a key types, as the original platform delivered them to the
+// key filter: none for the keys the dialog itself uses (default and cancel
+// buttons, focus moves) or that type nothing (Delete among them); Backspace
+// and Ctrl+letter as their control characters whatever text the platform
+// attaches, so that Ctrl+V (22) is refused even where it comes without text.
+QString CaracteresDaTecla(const QKeyEvent* evento)
 {
+    const int tecla = evento->key();
     switch (tecla) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -71,10 +76,17 @@ bool TeclaDeControleDoDialogo(int tecla)
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
-        return true;
+        return {};
+    case Qt::Key_Backspace:
+        return QString(QChar(8));
     default:
-        return false;
+        break;
     }
+    const Qt::KeyboardModifiers modificadores = evento->modifiers();
+    if ((modificadores & Qt::ControlModifier) && !(modificadores & Qt::AltModifier) &&
+        tecla >= Qt::Key_A && tecla <= Qt::Key_Z)
+        return QString(QChar(tecla - Qt::Key_A + 1));
+    return evento->text();
 }
 
 } // namespace
@@ -170,12 +182,21 @@ bool TDialogoData::EditDataKeyPress(QChar& tecla)
 bool TDialogoData::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == EditData && evento->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (!TeclaDeControleDoDialogo(tecla->key())) {
-            for (QChar caractere : tecla->text()) {
-                if (!EditDataKeyPress(caractere))
-                    return true; // swallowed: the edit never sees it
+        for (QChar caractere : CaracteresDaTecla(static_cast<QKeyEvent*>(evento))) {
+            if (!EditDataKeyPress(caractere))
+                return true; // swallowed: the edit never sees it
+        }
+    } else if (objeto == EditData && evento->type() == QEvent::InputMethod) {
+        // Composed characters (dead keys, input methods) pass the same filter.
+        auto* entrada = static_cast<QInputMethodEvent*>(evento);
+        if (!entrada->commitString().isEmpty()) {
+            QString aceitos;
+            for (QChar caractere : entrada->commitString()) {
+                if (EditDataKeyPress(caractere))
+                    aceitos += caractere;
             }
+            entrada->setCommitString(aceitos, entrada->replacementStart(),
+                                     entrada->replacementLength());
         }
     }
     return QDialog::eventFilter(objeto, evento);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,7 +155,7 @@ TEST_F(DialogoDataTest, KeyFilterLetsOnlyDigitsFullStopBackspaceAndTheExtraKeyTh
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.texto.toStdString());
-        QString digitado, aposBackspace, aposDelete, aposColar;
+        QString digitado, aposBackspace, aposDelete, aposColar, aposComposto;
         Executar(caso.texto, [&] {
             QLineEdit* edicao = dialogo.EditData;
             edicao->clear();
@@ -171,15 +172,25 @@ TEST_F(DialogoDataTest, KeyFilterLetsOnlyDigitsFullStopBackspaceAndTheExtraKeyTh
 
             // Control characters are discarded too, so Ctrl+V (code 22) pastes nothing.
             QApplication::clipboard()->setText(QStringLiteral("777"));
-            QKeyEvent colar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-            QApplication::sendEvent(edicao, &colar);
+            // Some platforms attach no text to it.
+            for (const QString& texto : {QStringLiteral("\x16"), QString()}) {
+                QKeyEvent colar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, texto);
+                QApplication::sendEvent(edicao, &colar);
+            }
             aposColar = edicao->text();
+
+            // Composed characters go through the same filter.
+            QInputMethodEvent composto;
+            composto.setCommitString(QStringLiteral("\u00e19"));
+            QApplication::sendEvent(edicao, &composto);
+            aposComposto = edicao->text();
             dialogo.BotaoCancelar->click();
         });
         EXPECT_EQ(digitado, caso.resultado);
         EXPECT_EQ(aposBackspace, caso.resultado.chopped(1));
         EXPECT_EQ(aposDelete, caso.resultado.chopped(1).mid(1));
         EXPECT_EQ(aposColar, aposDelete);
+        EXPECT_EQ(aposComposto, QStringLiteral("9") + aposDelete);
     }
 
     QChar tecla(u'a');
