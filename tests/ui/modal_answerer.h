@@ -14,7 +14,7 @@ class QWidget;
 
 struct MensagemVista {
     QString titulo;
-    QString texto;
+    QString texto; // as shown: Mensagem's carriage returns appear as "\n"
     QMessageBox::Icon icone = QMessageBox::NoIcon;
     QStringList botoes; // button texts, left to right
 };
