@@ -16,9 +16,15 @@
 
 namespace {
 
-std::string Texto(const QString& texto) { return texto.toStdString(); }
+std::string Texto(const QString& texto)
+{
+    return texto.toStdString();
+}
 
-QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
+QString Texto(const std::string& texto)
+{
+    return QString::fromStdString(texto);
+}
 
 void MostrarErro(const QString& texto)
 {
