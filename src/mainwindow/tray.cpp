@@ -1,7 +1,18 @@
-// Notification icon, showing, placing and hiding the window, and its keys.
+// Notification icon, showing, placing and hiding the window, its keys, and
+// ending the program.
 #include "mainwindow/aplicativo.h"
 
-#include <QtGlobal>
+#include "ui/date_values.h"
+#include "ui/error_report.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QScreen>
+#include <QTabWidget>
 
 // The icons live in a static library, whose resource object nothing else
 // references: pull it in here so ":/icones/..." exists before the window is built.
@@ -12,12 +23,138 @@ static int CarregarRecursos()
 }
 [[maybe_unused]] static const int recursosCarregados = CarregarRecursos();
 
-void TAplicativo::FormCreate() {}
-void TAplicativo::FormDestroy() {}
-void TAplicativo::FormActivate() { show(); }
-void TAplicativo::FormDeactivate() { hide(); }
-void TAplicativo::FormKeyDown(int, Qt::KeyboardModifiers) {}
-void TAplicativo::BotaoFecharClick() { close(); }
-void TAplicativo::MenuFlutuantePopup() {}
-void TAplicativo::MensagemBandeja(QSystemTrayIcon::ActivationReason) {}
-QRect TAplicativo::RectBarraDeTarefas() const { return {}; }
+namespace {
+
+const QString kTitulo = QStringLiteral("Calculadora Zendralítica");
+
+} // namespace
+
+void TAplicativo::FormCreate()
+{
+    setWindowTitle(kTitulo);
+    QApplication::setApplicationDisplayName(kTitulo);
+    // The 30 s hint display is applied where the hints are shown (aplicativo.cpp).
+
+    const QIcon icone(QStringLiteral(":/icones/vortelix.svg"));
+    setWindowIcon(icone);
+    QApplication::setWindowIcon(icone);
+
+    // While the window is hidden in the tray, closing a message (the About box
+    // opened from the menu) would be "the last window closed" and end the
+    // program; it ends only when this window closes (closeEvent).
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    DadosIcone = new QSystemTrayIcon(icone, this);
+    DadosIcone->setObjectName(QStringLiteral("DadosIcone"));
+    DadosIcone->setToolTip(kTitulo);
+    // No setContextMenu: the menu opens from MensagemBandeja, like every other
+    // mouse action, and MenuFlutuantePopup runs on its aboutToShow.
+    connect(DadosIcone, &QSystemTrayIcon::activated, this,
+            Ui::Protegido(
+                [this](QSystemTrayIcon::ActivationReason motivo) { MensagemBandeja(motivo); }));
+    DadosIcone->show();
+}
+
+void TAplicativo::FormDestroy()
+{
+    if (DadosIcone)
+        DadosIcone->hide();
+}
+
+QRect TAplicativo::RectBarraDeTarefas() const
+{
+    if (AreaDeTrabalho)
+        return AreaDeTrabalho();
+    // The work area leaves out the panels on whichever edge they are docked.
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    return tela ? tela->availableGeometry() : QRect();
+}
+
+void TAplicativo::FormActivate()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+
+    // Outer size, so that the frame too ends on the work area's edges.
+    const QRect area = RectBarraDeTarefas();
+    if (area.isValid()) {
+        const QSize externo = frameGeometry().size();
+        move(area.x() + area.width() - externo.width(),
+             area.y() + area.height() - externo.height());
+    }
+
+    Paginas->setCurrentWidget(PaginaData);
+    PaginaDobraPaginas->setCurrentWidget(PaginaDobraPagina1);
+
+    // Automatic mode shows now at once; the next tick recalculates (and applies
+    // the fictional 350 years).
+    const QDateTime agora = Relogio();
+    if (!DataTerrestre->isEnabled())
+        DefinirDataTerrestre(Ui::ValorDaData(agora.date()));
+    if (!HoraTerrestre->isEnabled())
+        DefinirHoraTerrestre(Ui::ValorDaHora(agora.time()));
+}
+
+void TAplicativo::FormDeactivate()
+{
+    const bool temBandeja =
+        BandejaDisponivel ? BandejaDisponivel() : QSystemTrayIcon::isSystemTrayAvailable();
+    if (temBandeja) {
+        hide();
+    } else {
+        // No notification area to come back from: keep a taskbar entry.
+        showMinimized();
+    }
+}
+
+void TAplicativo::FormKeyDown(int tecla, Qt::KeyboardModifiers /*estado*/)
+{
+    // Modifiers are not looked at: Shift+F1 is F1.
+    if (tecla == Qt::Key_F1)
+        BotaoSobreClick();
+    else if (tecla == Qt::Key_Escape)
+        FormDeactivate();
+}
+
+void TAplicativo::BotaoFecharClick()
+{
+    close();
+}
+
+void TAplicativo::closeEvent(QCloseEvent* evento)
+{
+    evento->accept();
+    // exit, not quit: quit would first try to close every window again,
+    // this one included.
+    QCoreApplication::exit(0);
+}
+
+void TAplicativo::MenuFlutuantePopup()
+{
+    const bool visivel = isVisible() && !isMinimized();
+    MenuExpandir->setVisible(!visivel);
+    MenuRecolher->setVisible(visivel);
+}
+
+void TAplicativo::MensagemBandeja(QSystemTrayIcon::ActivationReason motivo)
+{
+    switch (motivo) {
+    case QSystemTrayIcon::Context:
+        MenuFlutuante->popup(QCursor::pos());
+        break;
+    case QSystemTrayIcon::DoubleClick:
+        // Qt reports the first press as Trigger (which toggled); this shows.
+        FormActivate();
+        break;
+    case QSystemTrayIcon::Trigger:
+        if (isVisible() && !isMinimized())
+            FormDeactivate();
+        else
+            FormActivate();
+        break;
+    default:
+        break;
+    }
+}

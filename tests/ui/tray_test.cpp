@@ -1,0 +1,314 @@
+// Tray residency: the icon's mouse actions, its popup menu, showing and
+// placing the window in the work area's lower right corner, hiding it (Esc,
+// menu, icon), the no-tray fallback, and ending the program.
+#include "mainwindow/aplicativo.h"
+#include "modal_answerer.h"
+#include "util/format_settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kTitulo = QStringLiteral("Calculadora Zendralítica");
+
+class Bandeja : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        Util::Configuracao().separadorDecimal = ",";
+        Util::Configuracao().separadorMilhares = ".";
+        janela_ = std::make_unique<TAplicativo>();
+        janela_->BandejaDisponivel = [this] { return temBandeja_; };
+        janela_->Relogio = [] { return QDateTime(QDate(2024, 5, 17), QTime(13, 14, 15)); };
+    }
+
+    template <class T> T* Controle(const char* nome) const
+    {
+        auto* controle = janela_->findChild<T*>(QString::fromLatin1(nome));
+        if (controle == nullptr)
+            ADD_FAILURE() << "no control named " << nome;
+        return controle;
+    }
+
+    QMenu* Menu() const { return Controle<QMenu>("MenuFlutuante"); }
+
+    // The entries of the popup menu as the user sees them ("-" for a separator).
+    QStringList ItensVisiveis() const
+    {
+        QStringList itens;
+        for (QAction* acao : Menu()->actions())
+            if (acao->isVisible())
+                itens << (acao->isSeparator() ? QStringLiteral("-") : acao->text());
+        return itens;
+    }
+
+    QAction* Item(const char* nome) const { return Controle<QAction>(nome); }
+
+    // Shows the window and lets the platform's activation arrive, so that no
+    // stale activation is left for a later event loop.
+    void MostrarAtivada()
+    {
+        janela_->FormActivate();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(janela_->isVisible());
+    }
+
+    bool Mostrada() const { return janela_->isVisible() && !janela_->isMinimized(); }
+
+    void Esconder()
+    {
+        janela_->FormDeactivate();
+        ASSERT_FALSE(janela_->isVisible());
+    }
+
+    // Runs the application's event loop with the action as its first event and
+    // returns the loop's exit code. The guard only keeps a broken build from
+    // hanging; what the tests check is how the loop ended.
+    static int Executar(const std::function<void()>& acao)
+    {
+        QTimer guarda;
+        guarda.setSingleShot(true);
+        QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guarda.start(30000);
+        QTimer::singleShot(0, acao);
+        return QApplication::exec();
+    }
+
+    bool temBandeja_ = true;
+    RespondedorModal respondedor_;
+    std::unique_ptr<TAplicativo> janela_;
+};
+
+TEST_F(Bandeja, IconCaptionAndResourcesCarryTheProgramTitle)
+{
+    ASSERT_NE(janela_->DadosIcone, nullptr);
+    EXPECT_EQ(janela_->DadosIcone->toolTip(), kTitulo);
+    EXPECT_FALSE(janela_->DadosIcone->icon().isNull());
+    EXPECT_TRUE(janela_->DadosIcone->isVisible());
+    EXPECT_EQ(janela_->windowTitle(), kTitulo);
+    EXPECT_EQ(QApplication::applicationDisplayName(), kTitulo);
+    // The glyphs of the speed buttons come from the same resources.
+    for (const char* nome : {"vortelix", "relogio", "editar", "calculadora"}) {
+        const QIcon icone(QStringLiteral(":/icones/%1.svg").arg(QLatin1String(nome)));
+        EXPECT_FALSE(icone.pixmap(16, 16).isNull()) << nome;
+    }
+}
+
+TEST_F(Bandeja, LeftClickTogglesAndDoubleClickAlwaysEndsShown)
+{
+    janela_->FormActivate();
+    janela_->MensagemBandeja(QSystemTrayIcon::Trigger);
+    EXPECT_FALSE(janela_->isVisible());
+    janela_->MensagemBandeja(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(Mostrada());
+
+    // Qt reports a double click as Trigger then DoubleClick: whatever the state
+    // before, the window ends up shown.
+    for (bool mostradaAntes : {true, false}) {
+        if (!mostradaAntes)
+            Esconder();
+        janela_->MensagemBandeja(QSystemTrayIcon::Trigger);
+        janela_->MensagemBandeja(QSystemTrayIcon::DoubleClick);
+        EXPECT_TRUE(Mostrada()) << "shown before: " << mostradaAntes;
+    }
+
+    // Middle button and unknown reasons do nothing.
+    janela_->MensagemBandeja(QSystemTrayIcon::MiddleClick);
+    janela_->MensagemBandeja(QSystemTrayIcon::Unknown);
+    EXPECT_TRUE(Mostrada());
+}
+
+TEST_F(Bandeja, RightClickOpensTheMenuWithExpandOrCollapse)
+{
+    const QStringList comJanela = {"Sobre", "-", "Recolher", "-", "Finalizar"};
+    const QStringList semJanela = {"Sobre", "-", "Expandir", "-", "Finalizar"};
+
+    janela_->FormActivate();
+    janela_->MensagemBandeja(QSystemTrayIcon::Context);
+    EXPECT_TRUE(Menu()->isVisible());
+    EXPECT_EQ(ItensVisiveis(), comJanela);
+    Menu()->hide();
+
+    Esconder();
+    janela_->MensagemBandeja(QSystemTrayIcon::Context);
+    EXPECT_TRUE(Menu()->isVisible());
+    EXPECT_EQ(ItensVisiveis(), semJanela);
+    Menu()->hide();
+}
+
+TEST_F(Bandeja, MenuItemsShowAndHideTheWindow)
+{
+    janela_->FormActivate();
+    Item("MenuRecolher")->trigger();
+    EXPECT_FALSE(janela_->isVisible());
+    Item("MenuExpandir")->trigger();
+    EXPECT_TRUE(Mostrada());
+}
+
+TEST_F(Bandeja, EscHidesTheWindowFromAnyControl)
+{
+    struct Caso {
+        const char* pagina;
+        const char* subpagina; // or null
+        const char* controle;
+    };
+    const Caso casos[] = {
+        {"PaginaData", nullptr, "OpcaoFormato"},
+        {"PaginaData", nullptr, "BotaoEditar"},
+        {"PaginaData", nullptr, "DataEstelar"},
+        {"PaginaDobra", "PaginaDobraPagina1", "FatorValor1"},
+        {"PaginaDobra", "PaginaDobraPagina1", "VelocidadeReal1"},
+        {"PaginaDobra", "PaginaDobraPagina2", "TempoTotalReal2m"},
+        {"PaginaDobra", "PaginaDobraPagina3", "DistaValor3"},
+        {"PaginaDobra", "PaginaDobraPagina4", "AjudaValor"},
+        {"PaginaDistancias", nullptr, "DistaValorAL"},
+    };
+    for (const Caso& caso : casos) {
+        janela_->FormActivate();
+        janela_->Paginas->setCurrentWidget(Controle<QWidget>(caso.pagina));
+        if (caso.subpagina)
+            janela_->PaginaDobraPaginas->setCurrentWidget(Controle<QWidget>(caso.subpagina));
+        auto* controle = Controle<QWidget>(caso.controle);
+        controle->setFocus();
+        QTest::keyClick(controle, Qt::Key_Escape);
+        EXPECT_FALSE(janela_->isVisible()) << caso.controle;
+    }
+    // The icon's left click brings it back.
+    janela_->MensagemBandeja(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(Mostrada());
+}
+
+// Without a notification area a hidden window could never come back: it is
+// minimised instead, keeping its taskbar entry, and shows again from there.
+TEST_F(Bandeja, WithoutANotificationAreaCollapsingMinimises)
+{
+    temBandeja_ = false;
+    janela_->FormActivate();
+    for (auto recolher : {+[](TAplicativo* j) { j->FormDeactivate(); },
+                          +[](TAplicativo* j) { QTest::keyClick(j->FatorValor1, Qt::Key_Escape); },
+                          +[](TAplicativo* j) { j->MenuRecolher->trigger(); }}) {
+        recolher(janela_.get());
+        EXPECT_TRUE(janela_->isVisible());
+        EXPECT_TRUE(janela_->isMinimized());
+        janela_->FormActivate();
+        EXPECT_TRUE(Mostrada());
+    }
+}
+
+// The outer frame ends on the work area's right and bottom edges, wherever the
+// panels are; a window moved elsewhere comes back there.
+TEST_F(Bandeja, ShowingPlacesTheFrameInTheWorkAreasLowerRightCorner)
+{
+    const QRect areas[] = {
+        QRect(0, 0, 1024, 728),   // panel along the bottom
+        QRect(0, 32, 1280, 992),  // panel along the top
+        QRect(48, 0, 1232, 800),  // panel on the left
+        QRect(0, 0, 1000, 768),   // panel on the right
+        QRect(1920, 0, 800, 600), // a work area away from the origin
+    };
+    for (const QRect& area : areas) {
+        janela_->AreaDeTrabalho = [area] { return area; };
+        janela_->move(10, 10);
+        janela_->FormActivate();
+        const QRect moldura = janela_->frameGeometry();
+        EXPECT_EQ(moldura.right(), area.right()) << area.x() << "," << area.y();
+        EXPECT_EQ(moldura.bottom(), area.bottom()) << area.x() << "," << area.y();
+        EXPECT_EQ(janela_->size(), QSize(244, 232));
+    }
+
+    // Left alone, the work area is the primary screen's.
+    janela_->AreaDeTrabalho = nullptr;
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(janela_->RectBarraDeTarefas(), tela);
+    janela_->FormActivate();
+    EXPECT_EQ(janela_->frameGeometry().bottomRight(), tela.bottomRight());
+}
+
+TEST_F(Bandeja, ShowingResetsThePagesToStardateAndFdt)
+{
+    janela_->FormActivate();
+    janela_->Paginas->setCurrentWidget(janela_->PaginaDobra);
+    janela_->PaginaDobraPaginas->setCurrentWidget(janela_->PaginaDobraPagina3);
+    Esconder();
+    janela_->MensagemBandeja(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(janela_->Paginas->currentWidget(), janela_->PaginaData);
+    EXPECT_EQ(janela_->PaginaDobraPaginas->currentWidget(), janela_->PaginaDobraPagina1);
+}
+
+// Automatic mode: the pickers jump to now, without the fictional 350 years
+// and without recalculating (the next tick does that). Manual mode keeps them.
+TEST_F(Bandeja, ShowingSetsThePickersToNowOnlyInAutomaticMode)
+{
+    const QDate hoje(2024, 5, 17);
+    const QTime agora(13, 14, 15);
+
+    janela_->FormActivate();
+    EXPECT_EQ(janela_->DataTerrestre->date(), hoje);
+    EXPECT_EQ(janela_->HoraTerrestre->time(), agora);
+    EXPECT_TRUE(janela_->DataJuliana->text().isEmpty()) << "recalculated";
+    EXPECT_TRUE(janela_->DataEstelar->text().isEmpty()) << "recalculated";
+
+    janela_->OpcaoFormato->click();
+    Esconder();
+    janela_->FormActivate();
+    EXPECT_EQ(janela_->DataTerrestre->date(), hoje);
+
+    janela_->OpcaoFormato->click();
+    janela_->BotaoEditarClick();
+    janela_->DataTerrestre->setDate(QDate(2001, 2, 3));
+    janela_->HoraTerrestre->setTime(QTime(4, 5, 6));
+    Esconder();
+    janela_->FormActivate();
+    EXPECT_EQ(janela_->DataTerrestre->date(), QDate(2001, 2, 3));
+    EXPECT_EQ(janela_->HoraTerrestre->time(), QTime(4, 5, 6));
+}
+
+// Both ways of closing end the event loop; the tray does not keep it alive.
+TEST_F(Bandeja, FinalizarAndTheCloseBoxEndTheProgram)
+{
+    for (bool peloMenu : {true, false}) {
+        MostrarAtivada();
+        EXPECT_EQ(Executar([this, peloMenu] {
+                      if (peloMenu)
+                          Item("MenuFinalizar")->trigger();
+                      else
+                          janela_->close();
+                  }),
+                  0)
+            << "menu: " << peloMenu;
+        EXPECT_FALSE(janela_->isVisible());
+    }
+}
+
+// The About box opened from the menu while the window is hidden is the only
+// visible window; closing it must not end the program.
+TEST_F(Bandeja, ClosingAMessageWhileHiddenKeepsTheProgramRunning)
+{
+    MostrarAtivada();
+    Esconder();
+    // As on a desktop: with its only window hidden the program has no focus.
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(Executar([this] {
+                  Item("MenuSobre")->trigger();
+                  QTimer::singleShot(0, [] { QCoreApplication::exit(42); });
+              }),
+              42);
+    EXPECT_EQ(respondedor_.mensagens().size(), 1);
+}
+
+} // namespace
