@@ -5,6 +5,7 @@
 #include "mainwindow/aplicativo.h"
 #include "ui/locale_setup.h"
 #include "ui/single_instance.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -38,7 +39,6 @@ int main(int argc, char** argv)
         PreferirX11();
         QApplication aplicacao(argc, argv);
         QApplication::setApplicationName(kTitulo);
-        QApplication::setApplicationDisplayName(kTitulo);
         // The program lives on in the notification area while its window is
         // hidden; closing the main window ends it.
         QApplication::setQuitOnLastWindowClosed(false);
@@ -52,6 +52,8 @@ int main(int argc, char** argv)
 
         TAplicativo principal;
         TDialogoData dialogo;
+        // Centred until its first activation moves it to the corner.
+        Util::CentralizarJanela(&principal);
         principal.show();
         QApplication::exec();
     } catch (...) {

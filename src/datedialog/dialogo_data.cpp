@@ -95,7 +95,8 @@ TDialogoData::TDialogoData(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DialogoData"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
+                   Qt::WindowStaysOnTopHint); // above the stay-on-top main window
     setModal(true);
     setFixedSize(215, 88);
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));

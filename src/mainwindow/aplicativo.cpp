@@ -179,6 +179,9 @@ bool TAplicativo::eventFilter(QObject* objeto, QEvent* evento)
         if (widget->window() == this)
             return PreverTecla(objeto, static_cast<QKeyEvent*>(evento));
         break;
+    case QEvent::KeyRelease:
+        teclaEmEntrega_ = nullptr; // the next press is a new key, whatever its address
+        break;
     case QEvent::InputMethod:
         if (EhEditNumerico(objeto)) {
             // Composed characters (dead keys, input methods) pass the same filter.
@@ -207,7 +210,7 @@ bool TAplicativo::eventFilter(QObject* objeto, QEvent* evento)
     case QEvent::WindowActivate:
         // Activation after each showing, not on every return of the focus
         // (closing a message, switching back from another program).
-        if (objeto == this && ativacaoPendente_) {
+        if (objeto == this && ativacaoPendente_ && isVisible()) {
             ativacaoPendente_ = false;
             Protegido([this] { FormActivate(); });
         }
@@ -223,7 +226,9 @@ bool TAplicativo::PreverTecla(QObject* objeto, QKeyEvent* evento)
     if (reenviandoTecla_)
         return false;
     // An ignored key event is offered to each parent in turn: the same event
-    // reaching an ancestor of its last receiver is not a new key.
+    // reaching an ancestor of its last receiver is not a new key. The marker
+    // lives until the key's release, since Qt reuses the address of one key
+    // event for the next.
     bool propagando = false;
     if (evento == teclaEmEntrega_ && receptorDaTecla_ && receptorDaTecla_ != objeto) {
         for (QObject* acima = receptorDaTecla_->parent(); acima; acima = acima->parent())

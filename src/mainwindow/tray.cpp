@@ -32,7 +32,9 @@ const QString kTitulo = QStringLiteral("Calculadora Zendralítica");
 void TAplicativo::FormCreate()
 {
     setWindowTitle(kTitulo);
-    QApplication::setApplicationDisplayName(kTitulo);
+    // The application's title. Not the display name: Qt would append that to
+    // the caption of every message box ("Erro — Calculadora Zendralítica").
+    QApplication::setApplicationName(kTitulo);
     // The 30 s hint display is applied where the hints are shown (aplicativo.cpp).
 
     const QIcon icone(QStringLiteral(":/icones/vortelix.svg"));

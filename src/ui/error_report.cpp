@@ -15,6 +15,7 @@ void RelatarFalha(const QString& mensagem)
         ~DescarteAdiado() { caixa->deleteLater(); }
     } descarte{caixa};
 
+    caixa->setWindowFlag(Qt::WindowStaysOnTopHint); // above the stay-on-top main window
     caixa->setIcon(QMessageBox::Critical);
     caixa->setWindowTitle(QStringLiteral("Calculadora Zendralítica"));
     caixa->setTextFormat(Qt::PlainText);

@@ -43,6 +43,10 @@ class CaixaMensagem : public QMessageBox {
 public:
     QAbstractButton* cancelamento = nullptr;
 
+    // The main window stays on top; a message with no parent must too, or
+    // the window manager may stack it behind the window that waits for it.
+    CaixaMensagem() { setWindowFlag(Qt::WindowStaysOnTopHint); }
+
     void AdicionarBotao(QPushButton* botao, ResultadoModal resultado)
     {
         botao->setProperty(kPropriedadeResultado, static_cast<int>(resultado));

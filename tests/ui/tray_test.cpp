@@ -101,7 +101,7 @@ TEST_F(Bandeja, IconCaptionAndResourcesCarryTheProgramTitle)
     EXPECT_FALSE(janela_->DadosIcone->icon().isNull());
     EXPECT_TRUE(janela_->DadosIcone->isVisible());
     EXPECT_EQ(janela_->windowTitle(), kTitulo);
-    EXPECT_EQ(QApplication::applicationDisplayName(), kTitulo);
+    EXPECT_EQ(QApplication::applicationName(), kTitulo);
     // The glyphs of the speed buttons come from the same resources.
     for (const char* nome : {"vortelix", "relogio", "editar", "calculadora"}) {
         const QIcon icone(QStringLiteral(":/icones/%1.svg").arg(QLatin1String(nome)));
@@ -177,6 +177,8 @@ TEST_F(Bandeja, EscHidesTheWindowFromAnyControl)
         {"PaginaDobra", "PaginaDobraPagina3", "DistaValor3"},
         {"PaginaDobra", "PaginaDobraPagina4", "AjudaValor"},
         {"PaginaDistancias", nullptr, "DistaValorAL"},
+        // Right after a key in one of its descendants: a new key, not that one passing up.
+        {"PaginaDistancias", nullptr, "Paginas"},
     };
     for (const Caso& caso : casos) {
         janela_->FormActivate();
