@@ -3,6 +3,7 @@
 #include "util/date_text.h"
 #include "util/failure.h"
 #include "util/format_settings.h"
+#include "pt_br_conventions.h"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +17,7 @@ using Util::CodificarData;
 using Util::DataParaTexto;
 using Util::HoraParaTexto;
 
-class ConversaoDeVolta : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        salvo_ = Util::Configuracao();
-        Util::Formatos& f = Util::Configuracao();
-        f.separadorDecimal = ",";
-        f.separadorMilhares = ".";
-        f.separadorData = "/";
-        f.separadorHora = ":";
-        f.inicioJanelaDoisDigitos = 1975;
-    }
-    void TearDown() override { Util::Configuracao() = salvo_; }
-
-private:
-    Util::Formatos salvo_;
-};
+class ConversaoDeVolta : public ConvencoesPtBr {};
 
 // The date the page ends on: the picker's date moved by the difference.
 TEST_F(ConversaoDeVolta, DiaJulianoMoveADataPelaDiferenca)

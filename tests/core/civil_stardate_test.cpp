@@ -2,6 +2,7 @@
 #include "util/date_text.h"
 #include "util/failure.h"
 #include "util/format_settings.h"
+#include "pt_br_conventions.h"
 
 #include <erfa.h>
 #include <gtest/gtest.h>
@@ -16,23 +17,7 @@ using Util::CodificarData;
 using Util::DiaJuliano;
 using Util::LerHora;
 
-class DataCivil : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        salvo_ = Util::Configuracao();
-        Util::Formatos& f = Util::Configuracao();
-        f.separadorDecimal = ",";
-        f.separadorMilhares = ".";
-        f.separadorData = "/";
-        f.separadorHora = ":";
-        f.inicioJanelaDoisDigitos = 1975;
-    }
-    void TearDown() override { Util::Configuracao() = salvo_; }
-
-private:
-    Util::Formatos salvo_;
-};
+class DataCivil : public ConvencoesPtBr {};
 
 // A date value with a time of day; below zero the time is in the fraction's
 // magnitude.

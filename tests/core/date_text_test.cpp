@@ -1,6 +1,7 @@
 #include "util/date_text.h"
 #include "util/failure.h"
 #include "util/format_settings.h"
+#include "pt_br_conventions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,23 +19,7 @@ using Util::HoraParaTexto;
 using Util::LerData;
 using Util::LerHora;
 
-class DataTexto : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        salvo_ = Util::Configuracao();
-        Util::Formatos& f = Util::Configuracao();
-        f.separadorDecimal = ",";
-        f.separadorMilhares = ".";
-        f.separadorData = "/";
-        f.separadorHora = ":";
-        f.inicioJanelaDoisDigitos = 1975;
-    }
-    void TearDown() override { Util::Configuracao() = salvo_; }
-
-private:
-    Util::Formatos salvo_;
-};
+class DataTexto : public ConvencoesPtBr {};
 
 // Date values checked against <chrono>'s day count, independently of the code.
 double Dias(int a, unsigned m, unsigned d)

@@ -1,6 +1,7 @@
 #include "calc/distance_input.h"
 #include "calc/distances.h"
 #include "util/format_settings.h"
+#include "pt_br_conventions.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,7 @@ namespace {
 
 using Util::Configuracao;
 
-class Distancias : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        salvo_ = Configuracao();
-        Configuracao().separadorDecimal = ",";
-        Configuracao().separadorMilhares = ".";
-    }
-    void TearDown() override { Configuracao() = salvo_; }
-
-private:
-    Util::Formatos salvo_;
-};
+class Distancias : public ConvencoesPtBr {};
 
 TEST_F(Distancias, CalculoDistaX)
 {

@@ -2,6 +2,7 @@
 #include "util/date_text.h"
 #include "util/failure.h"
 #include "util/format_settings.h"
+#include "pt_br_conventions.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +20,7 @@ using Util::Falha;
 using Util::LerData;
 using Util::LerHora;
 
-class DataFiccional : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        salvo_ = Util::Configuracao();
-        Util::Formatos& f = Util::Configuracao();
-        f.separadorDecimal = ",";
-        f.separadorMilhares = ".";
-        f.separadorData = "/";
-        f.separadorHora = ":";
-        f.inicioJanelaDoisDigitos = 1975;
-    }
-    void TearDown() override { Util::Configuracao() = salvo_; }
-
-private:
-    Util::Formatos salvo_;
-};
+class DataFiccional : public ConvencoesPtBr {};
 
 std::string EF(const char* data, const char* hora)
 {

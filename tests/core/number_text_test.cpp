@@ -1,6 +1,7 @@
 #include "util/failure.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
+#include "pt_br_conventions.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,7 @@ constexpr std::int64_t kMin64 = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax64 = std::numeric_limits<std::int64_t>::max();
 
 // Every test runs under pt-BR separators and leaves the settings as it found them.
-class TextoNumerico : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        salvo_ = Configuracao();
-        Configuracao().separadorDecimal = ",";
-        Configuracao().separadorMilhares = ".";
-    }
-    void TearDown() override { Configuracao() = salvo_; }
-
-private:
-    Util::Formatos salvo_;
-};
+class TextoNumerico : public ConvencoesPtBr {};
 
 TEST_F(TextoNumerico, TextoParaRealReadsTheLocaleFormOrGivesZero)
 {

@@ -1,6 +1,7 @@
 #include "calc/warp.h"
 #include "util/failure.h"
 #include "util/format_settings.h"
+#include "pt_br_conventions.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,7 @@ using Util::Configuracao;
 
 const std::string kC = "\u00B7c";
 
-class Dobra : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        salvo_ = Configuracao();
-        Configuracao().separadorDecimal = ",";
-        Configuracao().separadorMilhares = ".";
-    }
-    void TearDown() override { Configuracao() = salvo_; }
-
-private:
-    Util::Formatos salvo_;
-};
+class Dobra : public ConvencoesPtBr {};
 
 TEST_F(Dobra, VelocidadeDeDobraIsCutToThreeDecimals)
 {
