@@ -1,6 +1,5 @@
 // The page "Distâncias" driven through its real edits.
-#include "mainwindow/aplicativo.h"
-#include "modal_answerer.h"
+#include "window_fixture.h"
 #include "util/format_settings.h"
 
 #include <QLineEdit>
@@ -10,35 +9,12 @@
 
 namespace {
 
-class PaginaDistancias : public ::testing::Test {
+class PaginaDistancias : public JanelaDeTeste {
 protected:
-    void SetUp() override
-    {
-        Util::Configuracao().separadorDecimal = ",";
-        Util::Configuracao().separadorMilhares = ".";
-        janela_ = std::make_unique<TAplicativo>();
-        inicio_ = respondedor_.mensagens().size();
-    }
-
-    QLineEdit* Edit(const char* nome) const
-    {
-        auto* edit = janela_->findChild<QLineEdit*>(QString::fromLatin1(nome));
-        if (edit == nullptr)
-            ADD_FAILURE() << "no edit named " << nome;
-        return edit;
-    }
-
     QStringList Saidas() const
     {
-        return {Edit("DistaValorPC")->text(), Edit("DistaValorUA")->text(),
-                Edit("DistaValorKM")->text()};
+        return {Ler("DistaValorPC"), Ler("DistaValorUA"), Ler("DistaValorKM")};
     }
-
-    qsizetype MensagensNovas() const { return respondedor_.mensagens().size() - inicio_; }
-
-    RespondedorModal respondedor_;
-    std::unique_ptr<TAplicativo> janela_;
-    qsizetype inicio_ = 0;
 };
 
 TEST_F(PaginaDistancias, ConversionTable)

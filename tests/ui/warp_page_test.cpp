@@ -1,7 +1,6 @@
 // The page "Dobra Espacial" driven through its real edits: FDT, FTD and DTF,
 // their validation messages, and the key filter of the numeric inputs.
-#include "mainwindow/aplicativo.h"
-#include "modal_answerer.h"
+#include "window_fixture.h"
 #include "util/format_settings.h"
 
 #include <QLineEdit>
@@ -21,39 +20,13 @@ QString U(const char* texto)
     return QString::fromUtf8(texto);
 }
 
-class PaginaDobra : public ::testing::Test {
+class PaginaDobra : public JanelaDeTeste {
 protected:
-    void SetUp() override
-    {
-        Util::Configuracao().separadorDecimal = ",";
-        Util::Configuracao().separadorMilhares = ".";
-        janela_ = std::make_unique<TAplicativo>();
-        inicio_ = respondedor_.mensagens().size();
-    }
-
-    QLineEdit* Edit(const char* nome) const
-    {
-        auto* edit = janela_->findChild<QLineEdit*>(QString::fromLatin1(nome));
-        if (edit == nullptr)
-            ADD_FAILURE() << "no edit named " << nome;
-        return edit;
-    }
-
-    void Escrever(const char* nome, const char* texto) const { Edit(nome)->setText(U(texto)); }
-    QString Ler(const char* nome) const { return Edit(nome)->text(); }
-
-    // Messages shown since the window was created.
-    QList<MensagemVista> Mensagens() const { return respondedor_.mensagens().mid(inicio_); }
-
     QStringList SaidasFDT() const
     {
         return {Ler("TempoTotalReal1"), Ler("VelocidadeMult1"), Ler("VelocidadeReal1"),
                 Edit("TempoTotalReal1")->toolTip()};
     }
-
-    RespondedorModal respondedor_;
-    std::unique_ptr<TAplicativo> janela_;
-    qsizetype inicio_ = 0;
 };
 
 // --- FDT ----------------------------------------------------------------------
