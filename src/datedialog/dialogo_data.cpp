@@ -1,6 +1,7 @@
 #include "datedialog/dialogo_data.h"
 
 #include "ui/error_report.h"
+#include "ui/fonts.h"
 #include "ui/message_dialog.h"
 #include "ui/window_placement.h"
 #include "util/format_settings.h"
@@ -99,7 +100,7 @@ TDialogoData::TDialogoData(QWidget* parent) : QDialog(parent)
                    Qt::WindowStaysOnTopHint); // above the stay-on-top main window
     setModal(true);
     setFixedSize(215, 88);
-    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    setFont(Ui::FontePadrao());
 
     // Created in tab order: the buttons first, then the edit.
     Ferramentas = Painel(this, QFrame::Raised);

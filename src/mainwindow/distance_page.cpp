@@ -18,7 +18,7 @@ void TAplicativo::DistaValorALChange()
 {
     try {
         CalculoDistaX(DistaValorAL->text());
-    } catch (const std::exception&) {
+    } catch (...) {
         // Failures of the distance page are ignored: the outputs keep their texts.
     }
 }
@@ -33,6 +33,6 @@ void TAplicativo::CalculoDistaX(const QString& anosLuz)
         DistaValorPC->setText(QString::fromStdString(distancias->parsecs));
         DistaValorUA->setText(QString::fromStdString(distancias->unidadesAstronomicas));
         DistaValorKM->setText(QString::fromStdString(distancias->quilometros));
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }

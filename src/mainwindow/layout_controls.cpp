@@ -14,20 +14,6 @@
 
 namespace Layout {
 
-QFont FontePadrao()
-{
-    QFont fonte(QStringLiteral("Liberation Sans"));
-    fonte.setPixelSize(11);
-    return fonte;
-}
-
-QFont FonteEstreita()
-{
-    QFont fonte(QStringLiteral("Liberation Sans Narrow"));
-    fonte.setPixelSize(11);
-    return fonte;
-}
-
 static QLabel* NovoRotulo(QWidget* pai, const char* nome, const QString& texto, bool negrito)
 {
     auto* rotulo = new QLabel(texto, pai);

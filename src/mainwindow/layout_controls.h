@@ -4,6 +4,7 @@
 // its kind has throughout the window.
 
 #include "mainwindow/bevel_panel.h"
+#include "ui/fonts.h"
 
 #include <QFont>
 #include <QRect>
@@ -20,10 +21,8 @@ class QWidget;
 
 namespace Layout {
 
-// "MS Sans Serif 8pt" and "Arial Narrow 8pt" of the design: the metric
-// stand-ins, sized in pixels so the 96-dpi placement holds at any density.
-QFont FontePadrao();
-QFont FonteEstreita();
+using Ui::FonteEstreita;
+using Ui::FontePadrao;
 
 // A label naming a field stands to its left: its right edge stays at the
 // design's, whatever the substitute font does to the text's width.

@@ -84,7 +84,7 @@ void TAplicativo::FatorValor1Change()
     try {
         if (FatorAceito(FatorValor1))
             CalculoDobra1(FatorValor1->text(), DistaValor1->text());
-    } catch (const std::exception&) {
+    } catch (...) {
         // Failures of the warp page are ignored: the outputs keep their texts.
     }
 }
@@ -98,7 +98,7 @@ void TAplicativo::DistaValor1Change()
             return;
         }
         CalculoDobra1(FatorValor1->text(), DistaValor1->text());
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 
@@ -114,7 +114,7 @@ void TAplicativo::CalculoDobra1(const QString& fator, const QString& distancia)
             TempoTotalReal1->setToolTip(Texto(*resultado->dica));
         VelocidadeMult1->setText(Texto(resultado->velocidadeMultiplo));
         VelocidadeReal1->setText(Texto(resultado->velocidadeReal));
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 
@@ -126,7 +126,7 @@ void TAplicativo::FatorValor2Change()
         if (FatorAceito(FatorValor2))
             CalculoDobra2(FatorValor2->text(), TempoTotalReal2a->text(), TempoTotalReal2d->text(),
                           TempoTotalReal2h->text(), TempoTotalReal2m->text());
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 
@@ -138,7 +138,7 @@ void TAplicativo::CalculoDobra2(const QString& fator, const QString& anos, const
                                                    Texto(horas), Texto(minutos));
         if (distancia)
             DistaValor2->setText(Texto(*distancia));
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 
@@ -149,7 +149,7 @@ void TAplicativo::DistaValor3Change()
     try {
         CalculoDobra3(DistaValor3->text(), TempoTotalReal3a->text(), TempoTotalReal3d->text(),
                       TempoTotalReal3h->text(), TempoTotalReal3m->text());
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 
@@ -167,6 +167,6 @@ void TAplicativo::CalculoDobra3(const QString& distancia, const QString& anos, c
             Util::Mensagem(
                 QStringLiteral("O fator de dobra calculado está próximo do limite teórico."),
                 Util::TipoMensagem::Informacao, Util::BotaoOk, 0);
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }

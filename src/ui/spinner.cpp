@@ -3,6 +3,7 @@
 #include "util/number_text.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -37,7 +38,22 @@ struct AjusteNumerico::Estado : QObject {
     int posicao = 0;
     Seta pressionada = Seta::Nenhuma;
     bool sobASeta = false;
+    bool pressaoDoSistema = false; // the press came from the window system
     QTimer repetir;
+
+    void Soltar()
+    {
+        repetir.stop();
+        pressionada = Seta::Nenhuma;
+    }
+
+    // A step may open a modal message (the DTF limit, say). The message takes
+    // the mouse, so the release never reaches the spinner: ask the
+    // application whether the button is still down before stepping again.
+    bool BotaoJaSolto() const
+    {
+        return pressaoDoSistema && !(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    }
 
     int Limitar(long long valor) const
     {
@@ -72,6 +88,11 @@ AjusteNumerico::AjusteNumerico(Qt::Orientation orientacao, QWidget* parent)
     installEventFilter(this); // mouse moves and state changes, without more overrides
     connect(&estado_->repetir, &QTimer::timeout, this, [this] {
         estado_->repetir.setInterval(kIntervaloDeRepeticao);
+        if (estado_->BotaoJaSolto()) {
+            estado_->Soltar();
+            update();
+            return;
+        }
         if (!estado_->sobASeta) {
             return;
         }
@@ -161,8 +182,7 @@ bool AjusteNumerico::eventFilter(QObject* objeto, QEvent* evento)
         }
         case QEvent::EnabledChange:
         case QEvent::Hide:
-            estado_->repetir.stop();
-            estado_->pressionada = Seta::Nenhuma;
+            estado_->Soltar();
             break;
         default:
             break;
@@ -231,11 +251,17 @@ void AjusteNumerico::mousePressEvent(QMouseEvent* evento)
         return;
     }
     estado_->sobASeta = true;
+    estado_->pressaoDoSistema = evento->spontaneous();
     update();
     if (estado_->pressionada == Seta::Acima) {
         Incrementar();
     } else {
         Decrementar();
+    }
+    if (estado_->BotaoJaSolto()) {
+        estado_->Soltar();
+        update();
+        return;
     }
     estado_->repetir.start(kPausaAntesDeRepetir);
 }
@@ -243,8 +269,7 @@ void AjusteNumerico::mousePressEvent(QMouseEvent* evento)
 void AjusteNumerico::mouseReleaseEvent(QMouseEvent* evento)
 {
     if (evento->button() == Qt::LeftButton) {
-        estado_->repetir.stop();
-        estado_->pressionada = Seta::Nenhuma;
+        estado_->Soltar();
         update();
     }
     QWidget::mouseReleaseEvent(evento);

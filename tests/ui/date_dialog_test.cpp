@@ -66,7 +66,7 @@ TEST_F(DialogoDataTest, ControlsHaveTheirPlacesAndTabOrder)
     EXPECT_TRUE(dialogo.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialogo.windowFlags() & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
     EXPECT_EQ(dialogo.font().family(), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(dialogo.font().pointSize(), 8);
+    EXPECT_EQ(dialogo.font().pixelSize(), 11); // 8 pt at 96 dpi, whatever the screen
 
     struct Lugar {
         const char* nome;

@@ -2,6 +2,8 @@
 #include "ui/spinner.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTest>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -165,4 +167,32 @@ TEST_F(Spinner, HoldingAnArrowRepeatsUntilReleased)
     const QString aoSoltar = edit->text();
     QCoreApplication::processEvents();
     EXPECT_EQ(edit->text(), aoSoltar);
+}
+
+// A step that opens a modal message (the DTF limit does) loses the button's
+// release to the message; once it closes the arrow must not keep stepping.
+TEST_F(Spinner, AMessageOpenedByAStepEndsTheHold)
+{
+    Montar(Qt::Vertical, 0, 999, QStringLiteral("0"));
+    int passos = 0;
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [&] {
+        if (++passos > 1)
+            return;
+        QDialog mensagem;
+        QTimer::singleShot(0, &mensagem, [&] {
+            // The real release arrives, through the window system, while the message is up.
+            QTest::mouseRelease(pagina.windowHandle(), Qt::LeftButton, {},
+                                ajuste->mapTo(&pagina, QPoint(8, 5)));
+            mensagem.reject();
+        });
+        mensagem.exec();
+    });
+    QTest::mousePress(pagina.windowHandle(), Qt::LeftButton, {},
+                      ajuste->mapTo(&pagina, QPoint(8, 5)));
+    // Longer than the pause before auto-repeat: a hold would have stepped again.
+    QEventLoop espera;
+    QTimer::singleShot(1500, &espera, &QEventLoop::quit);
+    espera.exec();
+    EXPECT_EQ(passos, 1);
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
 }

@@ -1,0 +1,19 @@
+#include "ui/fonts.h"
+
+namespace Ui {
+
+QFont FontePadrao()
+{
+    QFont fonte(QStringLiteral("Liberation Sans"));
+    fonte.setPixelSize(11);
+    return fonte;
+}
+
+QFont FonteEstreita()
+{
+    QFont fonte(QStringLiteral("Liberation Sans Narrow"));
+    fonte.setPixelSize(11);
+    return fonte;
+}
+
+} // namespace Ui
