@@ -4,6 +4,14 @@
 # minute of ticking. Run on an X display, e.g.:
 #   xvfb-run -a -s "-screen 0 1280x800x24" bench/startup.sh build/release/src/vortelix
 set -euo pipefail
+
+# xdotool's own --sync polls twice a second: too coarse for a start-up time.
+esperar_janela() {
+  until xdotool search --onlyvisible --pid "$1" --name "Calculadora" >/dev/null 2>&1; do
+    sleep 0.005
+  done
+}
+
 programa=${1:-build/release/src/vortelix}
 vezes=${2:-10}
 command -v xdotool >/dev/null || { echo "needs xdotool" >&2; exit 1; }
@@ -14,7 +22,7 @@ for _ in $(seq "$vezes"); do
   inicio=$(date +%s%N)
   "$programa" >/dev/null 2>&1 &
   pid=$!
-  xdotool search --sync --onlyvisible --pid "$pid" --name "Calculadora" >/dev/null
+  esperar_janela "$pid"
   fim=$(date +%s%N)
   tempos+=($(( (fim - inicio) / 1000000 )))
   kill "$pid"; wait "$pid" 2>/dev/null || true
@@ -24,7 +32,7 @@ echo "start to window: median ${mediana} ms over ${vezes} runs (${tempos[*]})"
 
 "$programa" >/dev/null 2>&1 &
 pid=$!
-xdotool search --sync --onlyvisible --pid "$pid" --name "Calculadora" >/dev/null
+esperar_janela "$pid"
 sleep 5
 rss=$(awk '/VmRSS/{print $2}' /proc/$pid/status)
 cpu0=$(awk '{print $14 + $15}' /proc/$pid/stat)
