@@ -62,8 +62,8 @@ QFrame* Painel(QWidget* pai, QFrame::Shadow sombra)
 
 QString Separador(const std::string& separador) { return QString::fromStdString(separador); }
 
-// The characters a key types, as the original platform delivered them to the
-// key filter: none for the keys the dialog itself uses (default and cancel
+// The characters a key types, as the key filter sees them: none for the keys
+// the dialog itself uses (default and cancel
 // buttons, focus moves) or that type nothing (Delete among them); Backspace
 // and Ctrl+letter as their control characters whatever text the platform
 // attaches, so that Ctrl+V (22) is refused even where it comes without text.

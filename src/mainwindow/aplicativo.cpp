@@ -31,9 +31,9 @@ constexpr int kDuracaoDaDica = 30000; // ms a hint stays up
 // Runs a handler from inside event delivery, where no exception may escape.
 template <class F> void Protegido(F&& f) { Ui::Protegido(std::forward<F>(f))(); }
 
-// The character a key produces on the original platform, or null for the
-// keys that produce none there (arrows, Home/End, Delete, Insert, F-keys) and
-// for Tab, which the dialog navigation takes before any key-press handler.
+// The character a key types for the numeric filter, or null for the keys
+// that type none (arrows, Home/End, Delete, Insert, F-keys) and for Tab,
+// which focus navigation takes before any key filter.
 QChar CaractereDaTecla(const QKeyEvent* evento)
 {
     const int tecla = evento->key();
@@ -257,7 +257,7 @@ bool TAplicativo::FiltrarTeclaNumerica(QObject* objeto, QKeyEvent* evento)
     if (original.isNull())
         return false;
     QChar caractere = original;
-    bool aceito = false; // a failing filter drops the key, as the original did
+    bool aceito = false; // a failing filter drops the key
     Protegido([&] { aceito = NumeroKeyPress(caractere); });
     if (!aceito || caractere.isNull())
         return true;

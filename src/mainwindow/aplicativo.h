@@ -192,8 +192,8 @@ public:
     void ContadorTimer();
     void OpcaoFormatoClick();
 
-    // The pickers' values as date values, and setting them from code (which,
-    // as with the original pickers, fires no change handler). The setters
+    // The pickers' values as date values, and setting them from code (which
+    // fires no change handler: only the user's edits recalculate). The setters
     // throw Util::Falha for a value the picker's range refuses.
     double ValorDataTerrestre() const;
     double ValorHoraTerrestre() const;
@@ -207,7 +207,7 @@ public:
     void CalculoDataTF(const QString& texto);
 
     // --- Warp and distance pages (warp_page.cpp, distance_page.cpp) ----------
-    // Returns false when the key is to be discarded (the original set it to #0).
+    // Returns false, and nulls the key, when the key is to be discarded.
     bool NumeroKeyPress(QChar& tecla);
     void FatorValor1Change();
     void DistaValor1Change();

@@ -1,8 +1,7 @@
 #pragma once
-// A panel drawn like the classic Windows one: an outer bevel at its edge, a
-// border of plain face colour, then an inner bevel. Children are placed
-// relative to the panel's outer corner, the bevels being painted over the
-// client area as the original panels did.
+// A classic double-bevelled panel: an outer bevel at its edge, a border of
+// plain face colour, then an inner bevel. Children are placed relative to the
+// panel's outer corner, the bevels being painted over the client area.
 
 #include <QFrame>
 
