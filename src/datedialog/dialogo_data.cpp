@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <qdrawutil.h>
+#include <algorithm>
 
 TDialogoData* DialogoData = nullptr;
 
@@ -126,7 +127,12 @@ TDialogoData::TDialogoData(QWidget* parent) : QDialog(parent)
 
     EditDataTitulo = new QLabel(QStringLiteral("Especifique a nova data:"), DialogoFundo);
     EditDataTitulo->setObjectName(QStringLiteral("EditDataTitulo"));
-    EditDataTitulo->setGeometry(15, 18, 118, 13);
+    // The label keeps its right edge beside the edit and grows leftwards where
+    // the stand-in font writes the text wider than the design's 118 pixels.
+    EditDataTitulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int largura =
+        std::max(118, EditDataTitulo->fontMetrics().horizontalAdvance(EditDataTitulo->text()) + 1);
+    EditDataTitulo->setGeometry(15 + 118 - largura, 18, largura, 13);
 
     EditData = new QLineEdit(DialogoFundo);
     EditData->setObjectName(QStringLiteral("EditData"));

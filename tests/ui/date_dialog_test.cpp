@@ -79,7 +79,6 @@ TEST_F(DialogoDataTest, ControlsHaveTheirPlacesAndTabOrder)
         {"BotaoOk", "BotoesFundo", {5, 5, 75, 25}},
         {"BotaoCancelar", "BotoesFundo", {85, 5, 75, 25}},
         {"DialogoFundo", "DialogoData", {0, 0, 215, 52}},
-        {"EditDataTitulo", "DialogoFundo", {15, 18, 118, 13}},
         {"EditData", "DialogoFundo", {136, 15, 65, 21}},
     };
     for (const Lugar& lugar : lugares) {
@@ -95,6 +94,15 @@ TEST_F(DialogoDataTest, ControlsHaveTheirPlacesAndTabOrder)
     EXPECT_TRUE(dialogo.BotaoOk->isDefault());
     EXPECT_EQ(dialogo.BotaoCancelar->text(), QStringLiteral("Cancelar"));
     EXPECT_EQ(dialogo.EditDataTitulo->text(), QStringLiteral("Especifique a nova data:"));
+    // The label ends where the design's does (x 15..132), wide enough for its text.
+    const QRect rotulo = dialogo.EditDataTitulo->geometry();
+    EXPECT_EQ(dialogo.EditDataTitulo->parentWidget(), dialogo.DialogoFundo);
+    EXPECT_EQ(rotulo.right(), 132);
+    EXPECT_EQ(rotulo.top(), 18);
+    EXPECT_EQ(rotulo.height(), 13);
+    EXPECT_GE(rotulo.width(), 118);
+    EXPECT_GE(rotulo.width(),
+              dialogo.EditDataTitulo->fontMetrics().horizontalAdvance(dialogo.EditDataTitulo->text()));
     EXPECT_TRUE(dialogo.EditData->text().isEmpty());
 
     // Tab order: the button panel comes before the edit's panel.
