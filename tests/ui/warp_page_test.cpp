@@ -22,6 +22,21 @@ QString U(const char* texto)
 
 class PaginaDobra : public JanelaDeTeste {
 protected:
+    // Types or pastes an out-of-range factor: exactly one range error follows.
+    void EntrarFatorForaDoIntervalo(QLineEdit* fator, const char* entrada, bool digitado) const
+    {
+        const qsizetype antes = Mensagens().size();
+        if (digitado)
+            QTest::keyClicks(fator, U(entrada));
+        else
+            fator->setText(U(entrada));
+
+        const QList<MensagemVista> vistas = Mensagens().mid(antes);
+        ASSERT_EQ(vistas.size(), 1);
+        EXPECT_EQ(vistas[0].texto, kIntervalo);
+        EXPECT_EQ(vistas[0].icone, QMessageBox::Critical);
+    }
+
     QStringList SaidasFDT() const
     {
         return {Ler("TempoTotalReal1"), Ler("VelocidadeMult1"), Ler("VelocidadeReal1"),
@@ -92,16 +107,7 @@ TEST_F(PaginaDobra, FdtFactorOutOfRangeIsResetAfterTheMessage)
         SCOPED_TRACE(caso.entrada);
         QLineEdit* fator = Edit("FatorValor1");
         fator->clear();
-        const qsizetype antes = Mensagens().size();
-        if (caso.digitado)
-            QTest::keyClicks(fator, U(caso.entrada));
-        else
-            fator->setText(U(caso.entrada));
-
-        const QList<MensagemVista> vistas = Mensagens().mid(antes);
-        ASSERT_EQ(vistas.size(), 1);
-        EXPECT_EQ(vistas[0].texto, kIntervalo);
-        EXPECT_EQ(vistas[0].icone, QMessageBox::Critical);
+        EntrarFatorForaDoIntervalo(fator, caso.entrada, caso.digitado);
         EXPECT_EQ(fator->text(), U(caso.reposto));
         EXPECT_EQ(Ler("TempoTotalReal1"), U(caso.tempo));
         EXPECT_EQ(Ler("VelocidadeMult1"), U(caso.multiplo));
@@ -233,16 +239,7 @@ TEST_F(PaginaDobra, FtdFactorOutOfRangeIsResetAfterTheMessage)
         SCOPED_TRACE(caso.entrada);
         QLineEdit* fator = Edit("FatorValor2");
         fator->clear();
-        const qsizetype antes = Mensagens().size();
-        if (caso.digitado)
-            QTest::keyClicks(fator, U(caso.entrada));
-        else
-            fator->setText(U(caso.entrada));
-
-        const QList<MensagemVista> vistas = Mensagens().mid(antes);
-        ASSERT_EQ(vistas.size(), 1);
-        EXPECT_EQ(vistas[0].texto, kIntervalo);
-        EXPECT_EQ(vistas[0].icone, QMessageBox::Critical);
+        EntrarFatorForaDoIntervalo(fator, caso.entrada, caso.digitado);
         EXPECT_EQ(fator->text(), U(caso.reposto));
         EXPECT_EQ(Ler("DistaValor2"), U(caso.distancia));
     }
