@@ -1,11 +1,10 @@
-#include "calc/warp.h"
 #include "util/number_text.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Typical figures of the warp and distance pages, one tiny value whose exact
+// Typical figures of the warp and distance calculations, one tiny value whose exact
 // expansion is long, and one exact half.
 void BM_RealParaTexto(benchmark::State& estado)
 {
@@ -43,18 +42,5 @@ void BM_TextoParaRealInvalido(benchmark::State& estado)
         benchmark::DoNotOptimize(Util::TextoParaReal("1.234,5"));
 }
 BENCHMARK(BM_TextoParaRealInvalido);
-
-void BM_VelocidadeDeDobra(benchmark::State& estado)
-{
-    for (auto _ : estado)
-        benchmark::DoNotOptimize(Calc::VelocidadeDeDobra(9.99L));
-}
-BENCHMARK(BM_VelocidadeDeDobra);
-
-void BM_CalculoDobra1(benchmark::State &estado) {
-    for (auto _ : estado)
-        benchmark::DoNotOptimize(Calc::CalculoDobra1("5", "1"));
-}
-BENCHMARK(BM_CalculoDobra1);
 
 } // namespace

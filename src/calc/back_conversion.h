@@ -1,22 +1,26 @@
 #pragma once
 // Moving the civil date to an entered Julian day or civil stardate. The
 // figures are not inverted: the date moves by the difference of the whole
-// numbers and the page is recalculated from the pickers.
+// numbers, and the time comes from the stardate's decimals.
+
+#include "calc/result.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace Calc {
 
-// Days to add to DataTerrestre for a new Julian day text, against the old one.
+// Days to move a date for a new Julian day text, against the old one.
 std::int64_t DeslocamentoDiaJuliano(std::string_view textoAntigo, std::string_view textoNovo);
 
 struct AjusteDataEstelar {
-    std::int64_t dias = 0; // to add to the date of DataTerrestre
-    double hora = 0;       // the new time of HoraTerrestre (fraction of a day)
+    std::int64_t dias = 0; // to add to the date
+    double hora = 0;       // the new time of day (fraction of a day)
 };
 
-// For CalculoDataTR. Throws Util::Falha when the new text is not a number.
-AjusteDataEstelar CalculoDataTR(std::string_view textoAntigo, std::string_view textoNovo);
+// For a new civil stardate text against the old one. Refused when the new
+// text is not a number.
+Resultado<AjusteDataEstelar> CalculoDataTR(std::string_view textoAntigo,
+                                           std::string_view textoNovo);
 
 } // namespace Calc

@@ -2,25 +2,25 @@
 // The civil stardate: the last five digits of the Julian day number, the
 // decimal separator and the thousandths of the day.
 
-#include <optional>
+#include "calc/result.h"
+
+#include <cstdint>
 #include <string>
 
 namespace Calc {
 
 struct DataCivil {
-    // DiaJuliano could not convert the date: the caller shows "Erro ao tentar
-    // calcular a data estelar." before writing the texts (which then carry 0).
-    bool falhaDiaJuliano = false;
-    std::string diaJuliano;   // DataJuliana, grouped: "2.451.545"
-    std::string dataEstelar;  // DataEstelar: "51545,000"
-    // DataExtn; empty when the long date could not be written, a failure the
-    // caller reports after writing the two texts above.
-    std::optional<std::string> dataPorExtenso;
+    // Refused for a date value outside the years 1..9999. The two figures
+    // below are then made from the fallback 0.
+    Resultado<std::int64_t> diaJuliano;
+    std::string textoDiaJuliano; // grouped: "2.451.545"
+    std::string dataEstelar;     // "51545,000"
+    // "Sábado, 01 de janeiro de 2000."; refused when the long date cannot be written.
+    Resultado<std::string> dataPorExtenso;
 };
 
-// From the date value of DataTerrestre and the value of HoraTerrestre.
-// After it BotaoCalcularDE is enabled, and BotaoCalcularDJ while the
-// fictional switch is off.
+// The figures of a date value (its calendar day) and a time value (its time
+// of day).
 DataCivil CalculoDataER(double data, double hora);
 
 } // namespace Calc

@@ -10,12 +10,10 @@ namespace Calc {
 
 namespace {
 
-bool EhDigito(char c) { return c >= '0' && c <= '9'; }
-
 std::size_t Digitos(std::string_view s, std::size_t i)
 {
     std::size_t n = 0;
-    while (i + n < s.size() && EhDigito(s[i + n]))
+    while (i + n < s.size() && Util::EhDigito(s[i + n]))
         ++n;
     return n;
 }
@@ -45,8 +43,7 @@ long double LerDistancia(std::string_view texto)
     i += lideres;
 
     int grupos = 0;
-    while (s.compare(i, milhares.size(), milhares) == 0 &&
-           Digitos(s, i + milhares.size()) == 3) {
+    while (s.compare(i, milhares.size(), milhares) == 0 && Digitos(s, i + milhares.size()) == 3) {
         semGrupos.append(s, i + milhares.size(), 3);
         i += milhares.size() + 3;
         ++grupos;

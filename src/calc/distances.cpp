@@ -1,6 +1,7 @@
 #include "calc/distances.h"
 
 #include "calc/distance_input.h"
+#include "calc/result_of.h"
 #include "util/number_text.h"
 #include "util/real_checked.h"
 
@@ -16,18 +17,16 @@ constexpr long double kDezALaDoze = 1e12L;
 
 } // namespace
 
-std::optional<Distancias> CalculoDistaX(std::string_view anosLuz)
+Resultado<Distancias> CalculoDistaX(std::string_view anosLuz)
 {
-    try {
+    return ResultadoDe([&] {
         const long double a = LerDistancia(anosLuz);
         const long double pc = Util::Multiplicar(a, kParsecsPorAnoLuz);
         const long double ua = Util::Multiplicar(a, kUnidadesAstronomicasPorAnoLuz);
         const long double km =
             Util::Multiplicar(kDezALaDoze, Util::Multiplicar(a, kQuilometrosPorAnoLuz));
         return Distancias{Util::FormatarReal(pc), Util::FormatarReal(ua), Util::FormatarReal(km)};
-    } catch (...) {
-        return std::nullopt;
-    }
+    });
 }
 
 } // namespace Calc

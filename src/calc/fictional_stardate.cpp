@@ -1,5 +1,6 @@
 #include "calc/fictional_stardate.h"
 
+#include "calc/result_of.h"
 #include "util/date_text.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace Calc {
 
@@ -63,43 +65,14 @@ std::array<std::int64_t, 2> MesEDia(std::int64_t d, std::int64_t l)
     return {1, 1};
 }
 
-// A year with one or two digits would be read into the two-digit-year window;
-// years 0..99 get four digits so that they read back as themselves (or, for
-// 0, are refused).
-std::string TextoDoAno(std::int64_t ano)
-{
-    return ano >= 0 && ano <= 99 ? Util::ZerosAEsquerda(4, ano) : Util::InteiroParaTexto(ano);
-}
+// The date and time texts of a stardate: day, month and year, hours and
+// minutes, without leading zeros.
+struct Textos {
+    std::string data;
+    std::string hora;
+};
 
-} // namespace
-
-DataFiccional CalculoDataEF(double data, double hora)
-{
-    const std::int64_t d = Util::DiaDaData(data);
-    const std::int64_t m = Util::MesDaData(data);
-    const std::int64_t y = Util::AnoDaData(data);
-    const std::int64_t h = Util::HorasDaHora(hora);
-    const std::int64_t n = Util::MinutosDaHora(hora);
-
-    const std::int64_t l = Bissexto(y);
-    const std::int64_t anoEmDias = 365 + l;
-    const std::int64_t diaDoAno = d + DiasAntesDoMes(m, l);
-    const std::int64_t p = TetoDaDivisao(1000 * diaDoAno, anoEmDias);
-    const std::int64_t q = TetoDaDivisao(60 * h + n, 144);
-    const std::int64_t k = y - kAnoReferencia;
-
-    // Kept in whole tenths so that the text gets exactly one decimal digit;
-    // the day tenth is Q/10 + 0.1, i.e. Q + 1 tenths.
-    const std::int64_t decimos =
-        k > 0 ? 10000 * k + 10 * p + (q + 1) : 10000 * k - 10 * p - (q + 1);
-
-    DataFiccional resultado;
-    resultado.dataEstelar = Util::RealParaTexto(static_cast<long double>(decimos) / 10);
-    resultado.anoInferior = y < kAnoReferencia + 1;
-    return resultado;
-}
-
-DataHoraFiccional CalculoDataTF(std::string_view texto)
+Textos TextosDaDataEstelar(std::string_view texto)
 {
     const long double x = Util::TextoParaReal(texto);
 
@@ -126,12 +99,52 @@ DataHoraFiccional CalculoDataTF(std::string_view texto)
     const auto [mes, dia] = MesEDia(diaDoAno, l);
 
     const Util::Formatos& formatos = Util::Configuracao();
-    DataHoraFiccional resultado;
-    resultado.data = Util::InteiroParaTexto(dia) + formatos.separadorData +
-                     Util::InteiroParaTexto(mes) + formatos.separadorData + TextoDoAno(y);
-    resultado.hora = Util::InteiroParaTexto(horas) + formatos.separadorHora +
-                     Util::InteiroParaTexto(resto);
-    return resultado;
+    return Textos{Util::InteiroParaTexto(dia) + formatos.separadorData +
+                      Util::InteiroParaTexto(mes) + formatos.separadorData + Util::TextoDoAno(y),
+                  Util::InteiroParaTexto(horas) + formatos.separadorHora +
+                      Util::InteiroParaTexto(resto)};
+}
+
+} // namespace
+
+Resultado<DataFiccional> CalculoDataEF(double data, double hora)
+{
+    return ResultadoDe([&] {
+        const std::int64_t d = Util::DiaDaData(data);
+        const std::int64_t m = Util::MesDaData(data);
+        const std::int64_t y = Util::AnoDaData(data);
+        const std::int64_t h = Util::HorasDaHora(hora);
+        const std::int64_t n = Util::MinutosDaHora(hora);
+
+        const std::int64_t l = Bissexto(y);
+        const std::int64_t anoEmDias = 365 + l;
+        const std::int64_t diaDoAno = d + DiasAntesDoMes(m, l);
+        const std::int64_t p = TetoDaDivisao(1000 * diaDoAno, anoEmDias);
+        const std::int64_t q = TetoDaDivisao(60 * h + n, 144);
+        const std::int64_t k = y - kAnoReferencia;
+
+        // Kept in whole tenths so that the text gets exactly one decimal digit;
+        // the day tenth is Q/10 + 0.1, i.e. Q + 1 tenths.
+        const std::int64_t decimos =
+            k > 0 ? 10000 * k + 10 * p + (q + 1) : 10000 * k - 10 * p - (q + 1);
+
+        DataFiccional resultado;
+        resultado.dataEstelar = Util::RealParaTexto(static_cast<long double>(decimos) / 10);
+        resultado.anoInferior = y < kAnoReferencia + 1;
+        return resultado;
+    });
+}
+
+DataHoraFiccional CalculoDataTF(std::string_view texto)
+{
+    // The texts are read back as typed dates and times are read, so that the
+    // same dates and times are refused, each with its own message. A stardate
+    // beyond Int64 gives no texts: both are refused.
+    const Resultado<Textos> textos = ResultadoDe([&] { return TextosDaDataEstelar(texto); });
+    if (!textos)
+        return DataHoraFiccional{Recusa{textos.Motivo()}, Recusa{textos.Motivo()}};
+    return DataHoraFiccional{ResultadoDe([&] { return Util::LerData(textos->data); }),
+                             ResultadoDe([&] { return Util::LerHora(textos->hora); })};
 }
 
 } // namespace Calc

@@ -3,6 +3,8 @@
 // three digits the thousandths of the year, one decimal the tenth of the day.
 // Leap years are those divisible by 4, without the century exception.
 
+#include "calc/result.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,17 +15,17 @@ struct DataFiccional {
     bool anoInferior = false; // year < 2324: "Ano inferior ao de referência (2324)!" is due
 };
 
-// Throws Util::Falha when a field of the date or time cannot be read.
-DataFiccional CalculoDataEF(double data, double hora);
+// Refused when a field of the date or time cannot be read.
+Resultado<DataFiccional> CalculoDataEF(double data, double hora);
 
+// The date and time of a fictional stardate text. Each is refused on its own
+// with the date or time reader's message: a year outside 1..9999, a day the
+// month does not have, a negative or 24-hour time. A stardate beyond Int64
+// refuses both, with the same message.
 struct DataHoraFiccional {
-    std::string data; // "25/2/2364": day, month, year without leading zeros
-    std::string hora; // "14:24": hours, minutes without leading zeros
+    Resultado<double> data; // date value at midnight
+    Resultado<double> hora; // fraction of a day, whole minutes
 };
-
-// The texts the pickers receive for a stardate text. The pickers read them
-// with Util::LerData and Util::LerHora, which refuse some of them (a negative
-// or 24-hour time, a year outside 1..9999).
 DataHoraFiccional CalculoDataTF(std::string_view texto);
 
 } // namespace Calc

@@ -1,6 +1,7 @@
 #include "calc/warp.h"
 
 #include "calc/distance_input.h"
+#include "calc/result_of.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
 #include "util/real_checked.h"
@@ -42,17 +43,23 @@ long double SomaDoTempo(std::string_view anos, std::string_view dias, std::strin
     return Util::Somar(t, Dividir(Dividir(Dividir(m, kDiasDoAno), 24), 60));
 }
 
+// The speed of a factor, cut to three decimals; throws Util::Falha.
+long double Velocidade(long double fator)
+{
+    const long double termoFator = Potencia(fator, kExpoenteFator);
+    const long double termoResto = Potencia(Subtrair(10.0L, fator), kExpoenteResto);
+    return Util::TruncarTresCasas(Util::Somar(termoFator, termoResto));
+}
+
 // Sums of the counts for the time text, wide enough that no sum of five
 // Int64 values can overflow.
 __extension__ typedef __int128 Soma;
 
 } // namespace
 
-long double VelocidadeDeDobra(long double fator)
+Resultado<long double> VelocidadeDeDobra(long double fator)
 {
-    const long double termoFator = Potencia(fator, kExpoenteFator);
-    const long double termoResto = Potencia(Subtrair(10.0L, fator), kExpoenteResto);
-    return Util::TruncarTresCasas(Util::Somar(termoFator, termoResto));
+    return ResultadoDe([&] { return Velocidade(fator); });
 }
 
 ValidacaoFator ValidarFator(std::string_view textoFator)
@@ -73,7 +80,7 @@ std::string TextoDoTempo(std::int64_t anos, std::int64_t dias, std::int64_t hora
         const char* unidade;
     };
     const Parte partes[] = {
-        {anos, " ano(s)"}, {dias, " dia(s)"}, {horas, " hora(s)"},
+        {anos, " ano(s)"},    {dias, " dia(s)"},     {horas, " hora(s)"},
         {minutos, " min(s)"}, {segundos, " seg(s)"},
     };
     Soma total = 0;
@@ -95,9 +102,10 @@ std::string TextoDoTempo(std::int64_t anos, std::int64_t dias, std::int64_t hora
     return texto;
 }
 
-std::optional<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view distancia)
+Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view distancia)
 {
-    try {
+    // Refused when the cut speed is 0 (the division fails) or a count leaves Int64.
+    return ResultadoDe([&] {
         const long double a = Util::TextoParaReal(fator);
         const long double b = LerDistancia(distancia);
         ResultadoFDT r;
@@ -112,7 +120,7 @@ std::optional<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_vi
             return r;
         }
 
-        const long double v = VelocidadeDeDobra(a);
+        const long double v = Velocidade(a);
         const long double c = Util::TruncarTresCasas(kVelocidadeDaLuz);
 
         // Seconds of travel: a light-year at the speed of light takes a year.
@@ -142,34 +150,30 @@ std::optional<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_vi
         r.velocidadeMultiplo = Util::FormatarReal(v) + "\u00B7c";
         r.velocidadeReal = Util::FormatarInteiro(Multiplicar(v, c)) + " km/s";
         return r;
-    } catch (...) {
-        // Abandoned: a cut speed of 0 or a count beyond Int64.
-        return std::nullopt;
-    }
+    });
 }
 
-std::optional<std::string> CalculoDobra2(std::string_view fator, std::string_view anos,
-                                         std::string_view dias, std::string_view horas,
-                                         std::string_view minutos)
+Resultado<std::string> CalculoDobra2(std::string_view fator, std::string_view anos,
+                                     std::string_view dias, std::string_view horas,
+                                     std::string_view minutos)
 {
-    try {
+    return ResultadoDe([&] {
         const long double a = Util::TextoParaReal(fator);
         const long double t = SomaDoTempo(anos, dias, horas, minutos);
         if (a == 0 || t == 0)
             return std::string("<Distância>");
         if (a > kLimiteFator)
             return std::string("Infinito");
-        return Util::FormatarReal(Multiplicar(VelocidadeDeDobra(a), t));
-    } catch (...) {
-        return std::nullopt;
-    }
+        return Util::FormatarReal(Multiplicar(Velocidade(a), t));
+    });
 }
 
-std::optional<ResultadoDTF> CalculoDobra3(std::string_view distancia, std::string_view anos,
-                                          std::string_view dias, std::string_view horas,
-                                          std::string_view minutos)
+Resultado<ResultadoDTF> CalculoDobra3(std::string_view distancia, std::string_view anos,
+                                      std::string_view dias, std::string_view horas,
+                                      std::string_view minutos)
 {
-    try {
+    // Refused when distance and time have opposite signs: no logarithm.
+    return ResultadoDe([&] {
         const long double d = LerDistancia(distancia);
         const long double t = SomaDoTempo(anos, dias, horas, minutos);
         ResultadoDTF r;
@@ -186,10 +190,7 @@ std::optional<ResultadoDTF> CalculoDobra3(std::string_view distancia, std::strin
             r.limite = true;
         }
         return r;
-    } catch (...) {
-        // Abandoned: a negative ratio has no logarithm.
-        return std::nullopt;
-    }
+    });
 }
 
 } // namespace Calc

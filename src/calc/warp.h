@@ -1,9 +1,11 @@
 #pragma once
 // The warp scale v = f^(10/3) + (10 - f)^(-11/3), in multiples of the speed
-// of light, and the three calculators of the page "Dobra Espacial".
-// Arithmetic in long double, each operation in the written order. A result
-// of std::nullopt means the calculation was abandoned: the caller keeps the
-// texts it shows.
+// of light, and the three warp calculators: FDT (factor and distance give
+// the time), FTD (factor and time give the distance) and DTF (distance and
+// time give the factor). Arithmetic in long double, each operation in the
+// written order. A refused calculation has no figures to show.
+
+#include "calc/result.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,42 +14,45 @@
 
 namespace Calc {
 
-// Cut to three decimals. Throws Util::Falha on an arithmetic failure.
-long double VelocidadeDeDobra(long double fator);
+// Cut to three decimals. Refused on an arithmetic failure (a factor of 10,
+// a negative factor).
+Resultado<long double> VelocidadeDeDobra(long double fator);
 
-// What a factor handler does with the factor text before calculating.
+// What a factor text asks for before any calculation.
 enum class ValidacaoFator {
-    Aceito,   // calculate
+    Aceito,   // within 0..10: calculate
     RepoeUm,  // below 0: "Entre com um valor no intervalo: 1..10.", then "1"
     RepoeDez, // above 10: the same message, then "10"
 };
 ValidacaoFator ValidarFator(std::string_view textoFator);
 
-// FDT: factor and distance give the time.
 struct ResultadoFDT {
-    std::string tempo;                // TempoTotalReal1
-    std::optional<std::string> dica;  // its new hint; unchanged when empty
-    std::string velocidadeMultiplo;   // VelocidadeMult1
-    std::string velocidadeReal;       // VelocidadeReal1
+    std::string tempo;               // "362 dia(s), 9 hora(s), 17 min(s), 29 seg(s)."
+    std::optional<std::string> dica; // the time as a hint; none for placeholders and "Infinito"
+    std::string velocidadeMultiplo;  // "1.000,000·c"
+    std::string velocidadeReal;      // "299.792.458 km/s"
 };
-std::optional<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view distancia);
+// Placeholders "<Tempo>"/"<Velocidade>" when an input reads as 0; "Infinito"
+// above factor 9.995. Refused when the speed cuts to 0 or a count leaves Int64.
+Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view distancia);
 
-// The travel time text of FDT for the given counts (" 0 seg." when all are 0).
+// The travel time text for the given counts (" 0 seg." when all are 0).
 std::string TextoDoTempo(std::int64_t anos, std::int64_t dias, std::int64_t horas,
                          std::int64_t minutos, std::int64_t segundos);
 
-// FTD: factor and time give the distance (DistaValor2).
-std::optional<std::string> CalculoDobra2(std::string_view fator, std::string_view anos,
-                                         std::string_view dias, std::string_view horas,
-                                         std::string_view minutos);
+// The distance in light-years; "<Distância>" when an input reads as 0,
+// "Infinito" above factor 9.995. Refused on an arithmetic failure.
+Resultado<std::string> CalculoDobra2(std::string_view fator, std::string_view anos,
+                                     std::string_view dias, std::string_view horas,
+                                     std::string_view minutos);
 
-// DTF: distance and time give the factor (FatorValor3).
 struct ResultadoDTF {
-    std::string fator;
-    bool limite = false; // "O fator de dobra calculado está próximo do limite teórico." is due
+    std::string fator;   // "<Fator de Dobra>", the factor, or "9,6+" above the limit
+    bool limite = false; // above 9.6: "O fator de dobra calculado está próximo do limite teórico."
 };
-std::optional<ResultadoDTF> CalculoDobra3(std::string_view distancia, std::string_view anos,
-                                          std::string_view dias, std::string_view horas,
-                                          std::string_view minutos);
+// Refused when distance and time have opposite signs (no logarithm).
+Resultado<ResultadoDTF> CalculoDobra3(std::string_view distancia, std::string_view anos,
+                                      std::string_view dias, std::string_view horas,
+                                      std::string_view minutos);
 
 } // namespace Calc

@@ -8,7 +8,6 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -34,9 +33,11 @@ sys_days DiaDoValor(double data)
 {
     if (!std::isfinite(data) || std::trunc(data) < static_cast<double>(kPrimeiroDia) ||
         std::trunc(data) > static_cast<double>(kUltimoDia)) {
+        // printf's "%.17g" in the "C" form, whatever the C library's locale.
         char numero[64];
-        std::snprintf(numero, sizeof numero, "%.17g", data);
-        throw Falha(std::string("'") + numero + "' não é um valor de data válido.");
+        const auto fim =
+            std::to_chars(numero, numero + sizeof numero, data, std::chars_format::general, 17).ptr;
+        throw Falha("'" + std::string(numero, fim) + "' não é um valor de data válido.");
     }
     return kOrigem + days{static_cast<long long>(std::trunc(data))};
 }
@@ -118,14 +119,6 @@ std::int32_t CampoInteiro(const std::string& texto, std::string_view separador, 
     if (!valor)
         throw Falha("'" + std::string(campo) + "' não é um número inteiro válido.");
     return *valor;
-}
-
-// The year as a date text carries it. One or two digits would fall into the
-// two-digit-year window, so years 0..99 are written with four digits to read
-// back as themselves; any other year is written plainly.
-std::string TextoDoAno(std::int64_t ano)
-{
-    return ano >= 0 && ano <= 99 ? ZerosAEsquerda(4, ano) : InteiroParaTexto(ano);
 }
 
 } // namespace
@@ -278,21 +271,20 @@ double FracaoParaHora(long double fracao)
     }
 }
 
-std::int64_t DiaJuliano(double data, bool* falhou)
+std::int64_t DiaJuliano(double data)
 {
-    constexpr std::int64_t kDiaJulianoReferencia = 2451545; // 1 January 2000
-    constexpr double kDataReferencia = 36526;
-    try {
-        const double d = NormalizarData(data);
-        if (std::isfinite(d))
-            // Both are whole days, so the difference is the count of days
-            // between them, whatever the distance.
-            return kDiaJulianoReferencia + static_cast<std::int64_t>(d - kDataReferencia);
-    } catch (...) {
-    }
-    if (falhou)
-        *falhou = true;
-    return 0;
+    // 1 January 2000 is Julian day 2451545; both ends are whole days, so the
+    // difference counts the days between them, whatever the distance.
+    constexpr std::int64_t kDiaJulianoReferencia = 2451545;
+    constexpr sys_days kDiaReferencia = sys_days{year{2000} / January / 1};
+    return kDiaJulianoReferencia + (DiaDoValor(data) - kDiaReferencia).count();
+}
+
+std::string TextoDoAno(std::int64_t ano)
+{
+    // One or two digits would fall into the two-digit-year window; any other
+    // year reads back as written.
+    return ano >= 0 && ano <= 99 ? ZerosAEsquerda(4, ano) : InteiroParaTexto(ano);
 }
 
 std::int64_t MilesimosDoDia(double hora)
@@ -315,9 +307,9 @@ std::string DataPorExtenso(double data)
         "Domingo",      "Segunda-feira", "Terça-feira", "Quarta-feira",
         "Quinta-feira", "Sexta-feira",   "Sábado"};
     static constexpr std::array<const char*, 12> kMeses{
-        " de janeiro de ", " de fevereiro de ", " de março de ",    " de abril de ",
-        " de maio de ",    " de junho de ",     " de julho de ",    " de agosto de ",
-        " de setembro de ", " de outubro de ",  " de novembro de ", " de dezembro de "};
+        " de janeiro de ",  " de fevereiro de ", " de março de ",    " de abril de ",
+        " de maio de ",     " de junho de ",     " de julho de ",    " de agosto de ",
+        " de setembro de ", " de outubro de ",   " de novembro de ", " de dezembro de "};
 
     const sys_days dia = DiaDoValor(data);
     const year_month_day ymd{dia};

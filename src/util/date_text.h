@@ -22,7 +22,7 @@ double CodificarData(int ano, int mes, int dia);
 // finite or its year is outside 1..9999.
 std::string DataParaTexto(double data);
 
-// The platform's strict readers. LerData: day, month, year in that order with
+// The strict readers. LerData: day, month, year in that order with
 // the date separator, the day must exist, nothing may follow; a one- or
 // two-digit year falls into the two-digit-year window. LerHora: hours, then
 // optionally minutes and seconds, with the time separator, hours < 24,
@@ -30,6 +30,13 @@ std::string DataParaTexto(double data);
 // day. Both throw Util::Falha with a readable message naming the text.
 double LerData(std::string_view texto);
 double LerHora(std::string_view texto);
+
+// Julian day number of the calendar day of the value (2451545 on 1 January
+// 2000); fails when the value has no calendar day in 1..9999.
+std::int64_t DiaJuliano(double data);
+
+// "Sábado, 01 de janeiro de 2000."; fails for the same values.
+std::string DataPorExtenso(double data);
 
 // --- Fields through the texts (throw Util::Falha) ------------------------
 
@@ -45,6 +52,10 @@ double DeslocarEra(char sinal, double data);
 
 // --- With fallbacks (never throw) ----------------------------------------
 
+// The year as a date text carries it: years 0..99 with four digits, so that
+// the reader does not take them into the two-digit-year window.
+std::string TextoDoAno(std::int64_t ano);
+
 // LerHora with fallback 0 (midnight).
 double TextoParaHora(std::string_view texto);
 
@@ -52,16 +63,8 @@ double TextoParaHora(std::string_view texto);
 // with carries; 0 when the carries reach 24 hours or anything fails.
 double FracaoParaHora(long double fracao);
 
-// Julian day number of the calendar day of the value. On failure gives 0 and,
-// when `falhou` is given, sets it to true so that the caller can report
-// "Erro ao tentar calcular a data estelar." (the core shows nothing itself).
-std::int64_t DiaJuliano(double data, bool* falhou = nullptr);
-
 // Whole thousandths of the day (0..999) of the time of day of the value.
 std::int64_t MilesimosDoDia(double hora);
-
-// "Sábado, 01 de janeiro de 2000." Throws Util::Falha for an invalid value.
-std::string DataPorExtenso(double data);
 
 // LerData with fallback +infinity.
 double TextoParaData(std::string_view texto);

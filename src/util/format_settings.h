@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide text conventions every number, date and time text follows.
 // The defaults are those of pt-BR, so the core works (and tests run) without
-// any set-up; the program replaces them once at start from the user's locale.
+// any set-up; the program replaces them once at start from the user's locale
+// and the current year. The core itself reads no clock, locale or environment.
 
 #include <string>
 
@@ -15,15 +16,14 @@ struct Formatos {
     std::string separadorData = "/";
     std::string separadorHora = ":";
 
-    // Dates are always written and read as dd/mm/yyyy and times as hh:mm:ss,
-    // with the separators above: the stardate page reads the fields of these
-    // texts at fixed positions.
+    // Dates are written and read day, month, year (dd/mm/yyyy) and times
+    // hh:mm:ss, whatever the locale's own order, with the separators above:
+    // the date and time fields are taken from these texts by position.
 
     // A year typed with one or two digits falls into the hundred years that
-    // begin at this year (50 years before the current one).
-    int inicioJanelaDoisDigitos = anoCorrente() - 50;
-
-    static int anoCorrente();
+    // begin at this year; the program sets it to 50 years before the current
+    // one.
+    int inicioJanelaDoisDigitos = 1950;
 };
 
 // The settings in force; change them through this reference.

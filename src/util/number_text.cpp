@@ -15,15 +15,22 @@ namespace {
 
 constexpr long double kDoisA63 = 0x1p63L;
 
-const std::string& SeparadorDecimal() { return Configuracao().separadorDecimal; }
-const std::string& SeparadorMilhares() { return Configuracao().separadorMilhares; }
+const std::string& SeparadorDecimal()
+{
+    return Configuracao().separadorDecimal;
+}
+const std::string& SeparadorMilhares()
+{
+    return Configuracao().separadorMilhares;
+}
 
-std::string ZeroComTresCasas() { return "0" + SeparadorDecimal() + "000"; }
-
-bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+std::string ZeroComTresCasas()
+{
+    return "0" + SeparadorDecimal() + "000";
+}
 
 // Only code 32 counts as a blank; tabs and no-break spaces stay and make the
-// text unreadable, as they always did.
+// text unreadable.
 std::string SemBrancos(std::string_view texto)
 {
     std::string resultado;
@@ -114,8 +121,7 @@ bool LerReal(std::string_view texto, long double& valor)
     }
 
     long double lido = 0;
-    const auto [fim, erro] =
-        std::from_chars(normal.data(), normal.data() + normal.size(), lido);
+    const auto [fim, erro] = std::from_chars(normal.data(), normal.data() + normal.size(), lido);
     if (erro == std::errc::result_out_of_range) {
         // from_chars reports underflow and overflow alike; tell them apart by
         // the decimal magnitude of the text.
@@ -271,7 +277,7 @@ std::int64_t TextoParaInteiro(std::string_view texto)
         const auto [p, erro] = std::from_chars(inicio, fim, magnitude);
         if (erro != std::errc{} || p != fim)
             return 0;
-        // 32-bit range, as the integer reader has always had.
+        // The integer readers take 32-bit values only.
         if (magnitude > (negativo ? 2147483648ULL : 2147483647ULL))
             return 0;
         const auto valor = static_cast<std::int64_t>(magnitude);

@@ -12,6 +12,9 @@
 
 namespace Util {
 
+// An ASCII decimal digit.
+constexpr bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+
 // Blanks (code 32) removed anywhere, then an optionally signed decimal number
 // with at most one decimal separator and an optional exponent; grouping is not
 // accepted. Unreadable or overflowing text gives 0. Independent of the C locale.

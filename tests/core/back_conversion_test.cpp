@@ -1,13 +1,14 @@
 #include "calc/back_conversion.h"
 #include "calc/civil_stardate.h"
-#include "util/date_text.h"
-#include "util/failure.h"
-#include "util/format_settings.h"
 #include "pt_br_conventions.h"
+#include "result_matchers.h"
+#include "util/date_text.h"
+#include "util/format_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -19,12 +20,11 @@ using Util::HoraParaTexto;
 
 class ConversaoDeVolta : public ConvencoesPtBr {};
 
-// The date the page ends on: the picker's date moved by the difference.
+// The date moved by the difference of the Julian day numbers.
 TEST_F(ConversaoDeVolta, DiaJulianoMoveADataPelaDiferenca)
 {
-    // The picker's date is a day at midnight.
     const double data = CodificarData(2024, 2, 4);
-    ASSERT_EQ(Calc::CalculoDataER(data, 0.5).diaJuliano, "2.460.345");
+    ASSERT_EQ(Calc::CalculoDataER(data, 0.5).textoDiaJuliano, "2.460.345");
 
     struct Caso {
         const char* novo;
@@ -57,24 +57,29 @@ TEST_F(ConversaoDeVolta, DataEstelarCivilMoveODiaETrocaAHora)
     };
     const Caso casos[] = {
         {"60345,500", "60346,250", 1, "06:00:00"},
-        {"60345,500", "60345,750", 0, "18:00:00"},       // same day: only the time
-        {"60345,500", "00000,000", -60345, "00:00:00"},  // no wrap-around at 100000
-        {"60345,500", "60.346,250", 1, "06:00:00"},      // grouped, as the dialog allows
-        {"60345,500", "60344,999", -1, "23:58:34"},      // seconds rounded up
+        {"60345,500", "60345,750", 0, "18:00:00"},      // same day: only the time
+        {"60345,500", "00000,000", -60345, "00:00:00"}, // no wrap-around at 100000
+        {"60345,500", "60.346,250", 1, "06:00:00"},     // grouped, as the date entry allows
+        {"60345,500", "60344,999", -1, "23:58:34"},     // seconds rounded up
         {"60345,500", "60346", 1, "00:00:00"},
-        {"60345,500", "60346,99999", 1, "00:00:00"},     // carries reach 24 h: midnight
+        {"60345,500", "60346,99999", 1, "00:00:00"}, // carries reach 24 h: midnight
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.novo);
         const auto ajuste = CalculoDataTR(c.antigo, c.novo);
-        EXPECT_EQ(ajuste.dias, c.dias);
-        EXPECT_EQ(HoraParaTexto(ajuste.hora), c.hora);
+        EXPECT_THAT(ajuste, Aceito());
+        if (!ajuste)
+            continue;
+        EXPECT_EQ(ajuste->dias, c.dias);
+        EXPECT_EQ(HoraParaTexto(ajuste->hora), c.hora);
     }
-    EXPECT_EQ(CalculoDataTR("60345,500", "60346,250").hora, 0.25);
+    const auto exato = CalculoDataTR("60345,500", "60346,250");
+    ASSERT_THAT(exato, Aceito());
+    EXPECT_EQ(exato->hora, 0.25);
 }
 
-// The page's round: 04/02/2024 12:00:00 shows 60345,500; entering 60346,250
-// moves it to 05/02/2024 06:00:00, which shows 60346,250.
+// There and back: 04/02/2024 12:00:00 is 60345,500; entering 60346,250
+// moves it to 05/02/2024 06:00:00, which is 60346,250.
 TEST_F(ConversaoDeVolta, APaginaMostraADataEstelarDigitada)
 {
     const double data = CodificarData(2024, 2, 4);
@@ -82,15 +87,21 @@ TEST_F(ConversaoDeVolta, APaginaMostraADataEstelarDigitada)
     ASSERT_EQ(antes.dataEstelar, "60345,500");
 
     const auto ajuste = CalculoDataTR(antes.dataEstelar, "60346,250");
-    const double novaData = data + static_cast<double>(ajuste.dias);
+    ASSERT_THAT(ajuste, Aceito());
+    const double novaData = data + static_cast<double>(ajuste->dias);
     EXPECT_EQ(DataParaTexto(novaData), "05/02/2024");
-    EXPECT_EQ(Calc::CalculoDataER(novaData, ajuste.hora).dataEstelar, "60346,250");
+    EXPECT_EQ(Calc::CalculoDataER(novaData, ajuste->hora).dataEstelar, "60346,250");
 }
 
-TEST_F(ConversaoDeVolta, TextoNovoQueNaoEUmNumeroFalha)
+// Refused with the number reader's message, which names the text.
+TEST_F(ConversaoDeVolta, TextoNovoQueNaoEUmNumeroERecusado)
 {
-    EXPECT_THROW(CalculoDataTR("60345,500", "60346,2,5"), Util::Falha);
-    EXPECT_THROW(CalculoDataTR("60345,500", "abc"), Util::Falha);
+    for (const char* novo : {"60346,2,5", "abc", ""}) {
+        SCOPED_TRACE(novo);
+        EXPECT_THAT(
+            CalculoDataTR("60345,500", novo),
+            RecusadoCom("'" + std::string(novo) + "' não é um valor de ponto flutuante válido"));
+    }
 }
 
 } // namespace

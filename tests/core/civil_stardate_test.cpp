@@ -1,8 +1,9 @@
 #include "calc/civil_stardate.h"
+#include "pt_br_conventions.h"
+#include "result_matchers.h"
 #include "util/date_text.h"
 #include "util/failure.h"
 #include "util/format_settings.h"
-#include "pt_br_conventions.h"
 
 #include <erfa.h>
 #include <gtest/gtest.h>
@@ -48,9 +49,8 @@ TEST_F(DataCivil, DiaJulianoDeCadaDiaDosAnos1a9999ConfereComErfa)
                 const double meiaNoite = djm - kMjdDaOrigem;
                 const double hora = (dias % 4) * 0.25;
                 const double valor = ComHora(meiaNoite, hora);
-                bool falhou = false;
-                const std::int64_t obtido = DiaJuliano(valor, &falhou);
-                if (obtido != esperado || falhou || CodificarData(ano, mes, dia) != meiaNoite) {
+                const std::int64_t obtido = DiaJuliano(valor);
+                if (obtido != esperado || CodificarData(ano, mes, dia) != meiaNoite) {
                     ADD_FAILURE() << dia << '/' << mes << '/' << ano << ": " << obtido
                                   << " != " << esperado;
                     if (++falhas > 10)
@@ -63,18 +63,31 @@ TEST_F(DataCivil, DiaJulianoDeCadaDiaDosAnos1a9999ConfereComErfa)
     EXPECT_EQ(dias, 3652059); // 1 January 1 to 31 December 9999
 }
 
-TEST_F(DataCivil, DiaJulianoFalhaComZeroESinaliza)
+// The message names the value as printf's "%.17g" writes it in the "C" form.
+TEST_F(DataCivil, DiaJulianoRecusaValoresSemDiaNosAnos1a9999)
 {
-    const double invalidos[] = {NAN, INFINITY, -INFINITY, -693594, 2958466};
-    for (double v : invalidos) {
-        bool falhou = false;
-        EXPECT_EQ(DiaJuliano(v, &falhou), 0) << v;
-        EXPECT_TRUE(falhou) << v;
-        EXPECT_EQ(DiaJuliano(v), 0) << v; // no flag given
+    struct Caso {
+        double valor;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {NAN, "'nan' não é um valor de data válido."},
+        {INFINITY, "'inf' não é um valor de data válido."},
+        {-INFINITY, "'-inf' não é um valor de data válido."},
+        {-693594, "'-693594' não é um valor de data válido."}, // 31/12/0000
+        {2958466, "'2958466' não é um valor de data válido."}, // 01/01/10000
+        {1e300, "'1.0000000000000001e+300' não é um valor de data válido."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        try {
+            DiaJuliano(c.valor);
+            ADD_FAILURE() << "no failure";
+        } catch (const Util::Falha& f) {
+            EXPECT_STREQ(f.what(), c.mensagem);
+        }
     }
-    bool falhou = false;
-    EXPECT_EQ(DiaJuliano(36526, &falhou), 2451545);
-    EXPECT_FALSE(falhou);
+    EXPECT_EQ(DiaJuliano(36526), 2451545);
 }
 
 TEST_F(DataCivil, MilesimosDoDiaCortaParaBaixo)
@@ -84,15 +97,22 @@ TEST_F(DataCivil, MilesimosDoDiaCortaParaBaixo)
         std::int64_t milesimos;
     };
     const Caso casos[] = {
-        {LerHora("00:00:00"), 0},   {LerHora("12:00:00"), 500}, {LerHora("18:30:00"), 770},
-        {LerHora("23:59:59"), 999}, {LerHora("00:01:26"), 0},   {LerHora("00:01:27"), 1},
-        {LerHora("02:24:00"), 100}, {LerHora("02:23:59"), 99},
-        {40000.5, 500},   // the date part of the value does not count
-        {-1.25, 250},     // negative value: time of day in the fraction's magnitude
-        {NAN, 0},         // no time text: "00:00:00"
+        {LerHora("00:00:00"), 0},
+        {LerHora("12:00:00"), 500},
+        {LerHora("18:30:00"), 770},
+        {LerHora("23:59:59"), 999},
+        {LerHora("00:01:26"), 0},
+        {LerHora("00:01:27"), 1},
+        {LerHora("02:24:00"), 100},
+        {LerHora("02:23:59"), 99},
+        {40000.5, 500}, // the date part of the value does not count
+        {-1.25, 250},   // negative value: time of day in the fraction's magnitude
+        {NAN, 0},       // no time text: "00:00:00"
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(Util::MilesimosDoDia(c.hora), c.milesimos) << c.hora;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.hora);
+        EXPECT_EQ(Util::MilesimosDoDia(c.hora), c.milesimos);
+    }
 }
 
 TEST_F(DataCivil, DataPorExtenso)
@@ -119,8 +139,10 @@ TEST_F(DataCivil, DataPorExtenso)
         {CodificarData(9999, 12, 31), "Sexta-feira, 31 de dezembro de 9999."},
         {-1.25, "Sexta-feira, 29 de dezembro de 1899."},
     };
-    for (const auto& c : casos)
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
         EXPECT_EQ(Util::DataPorExtenso(c.data), c.texto);
+    }
     EXPECT_THROW(Util::DataPorExtenso(NAN), Util::Falha);
     EXPECT_THROW(Util::DataPorExtenso(3e6), Util::Falha);
 }
@@ -130,38 +152,59 @@ TEST_F(DataCivil, CalculoDataER)
     struct Caso {
         int ano, mes, dia;
         const char* hora;
+        std::int64_t j;
         const char* diaJuliano;
         const char* dataEstelar;
         const char* extenso;
     };
     const Caso casos[] = {
-        {2000, 1, 1, "00:00:00", "2.451.545", "51545,000", "Sábado, 01 de janeiro de 2000."},
-        {1999, 12, 31, "12:00:00", "2.451.544", "51544,500", "Sexta-feira, 31 de dezembro de 1999."},
-        {2004, 12, 25, "18:30:00", "2.453.365", "53365,770", "Sábado, 25 de dezembro de 2004."},
-        {2024, 3, 5, "23:59:59", "2.460.375", "60375,999", "Terça-feira, 05 de março de 2024."},
-        {1, 1, 1, "00:01:27", "1.721.426", "21426,001", "Segunda-feira, 01 de janeiro de 0001."},
-        {9999, 12, 31, "00:00:00", "5.373.484", "73484,000", "Sexta-feira, 31 de dezembro de 9999."},
+        {2000, 1, 1, "00:00:00", 2451545, "2.451.545", "51545,000",
+         "Sábado, 01 de janeiro de 2000."},
+        {1999, 12, 31, "12:00:00", 2451544, "2.451.544", "51544,500",
+         "Sexta-feira, 31 de dezembro de 1999."},
+        {2004, 12, 25, "18:30:00", 2453365, "2.453.365", "53365,770",
+         "Sábado, 25 de dezembro de 2004."},
+        {2024, 3, 5, "23:59:59", 2460375, "2.460.375", "60375,999",
+         "Terça-feira, 05 de março de 2024."},
+        {1, 1, 1, "00:01:27", 1721426, "1.721.426", "21426,001",
+         "Segunda-feira, 01 de janeiro de 0001."},
+        {9999, 12, 31, "00:00:00", 5373484, "5.373.484", "73484,000",
+         "Sexta-feira, 31 de dezembro de 9999."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.dataEstelar);
-        // The date picker's value carries a time and the time picker's a date:
-        // only the calendar day of the first and the time of day of the second count.
+        // The date value carries a time and the time value a date: only the
+        // calendar day of the first and the time of day of the second count.
         const double data = ComHora(CodificarData(c.ano, c.mes, c.dia), 0.9);
         const Calc::DataCivil r = Calc::CalculoDataER(data, 12345 + LerHora(c.hora));
-        EXPECT_FALSE(r.falhaDiaJuliano);
-        EXPECT_EQ(r.diaJuliano, c.diaJuliano);
+        EXPECT_THAT(r.diaJuliano, Vale(c.j));
+        EXPECT_EQ(r.textoDiaJuliano, c.diaJuliano);
         EXPECT_EQ(r.dataEstelar, c.dataEstelar);
-        EXPECT_EQ(r.dataPorExtenso, c.extenso);
+        EXPECT_THAT(r.dataPorExtenso, Vale(std::string(c.extenso)));
     }
 }
 
+// A date value outside the years 1..9999: the Julian day and the long date
+// are refused, and the figures are made from 0.
 TEST_F(DataCivil, CalculoDataERComDataInvalidaEscreveZero)
 {
-    const Calc::DataCivil r = Calc::CalculoDataER(NAN, 0.5);
-    EXPECT_TRUE(r.falhaDiaJuliano);
-    EXPECT_EQ(r.diaJuliano, "0");
-    EXPECT_EQ(r.dataEstelar, "0,500"); // fewer than five digits: written whole
-    EXPECT_FALSE(r.dataPorExtenso.has_value());
+    struct Caso {
+        double data;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {NAN, "'nan' não é um valor de data válido."},
+        {-693594, "'-693594' não é um valor de data válido."},
+        {2958466.5, "'2958466.5' não é um valor de data válido."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        const Calc::DataCivil r = Calc::CalculoDataER(c.data, 0.5);
+        EXPECT_THAT(r.diaJuliano, RecusadoCom(c.mensagem));
+        EXPECT_EQ(r.textoDiaJuliano, "0");
+        EXPECT_EQ(r.dataEstelar, "0,500"); // fewer than five digits: written whole
+        EXPECT_THAT(r.dataPorExtenso, RecusadoCom(c.mensagem));
+    }
 }
 
 TEST_F(DataCivil, CalculoDataERUsaOSeparadorDecimalDoLocal)
@@ -169,7 +212,7 @@ TEST_F(DataCivil, CalculoDataERUsaOSeparadorDecimalDoLocal)
     Util::Configuracao().separadorDecimal = "\u066B"; // ARABIC DECIMAL SEPARATOR
     Util::Configuracao().separadorMilhares = "\u202F";
     const Calc::DataCivil r = Calc::CalculoDataER(36526, 0.5);
-    EXPECT_EQ(r.diaJuliano, "2\u202F451\u202F545");
+    EXPECT_EQ(r.textoDiaJuliano, "2\u202F451\u202F545");
     EXPECT_EQ(r.dataEstelar, "51545\u066B500");
 }
 

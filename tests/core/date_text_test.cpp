@@ -1,13 +1,14 @@
+#include "pt_br_conventions.h"
 #include "util/date_text.h"
 #include "util/failure.h"
 #include "util/format_settings.h"
-#include "pt_br_conventions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -29,7 +30,10 @@ double Dias(int a, unsigned m, unsigned d)
         (sys_days{year{a} / month{m} / day{d}} - sys_days{year{1899} / December / 30}).count());
 }
 
-double Hora(int h, int m, int s) { return (h * 3600 + m * 60 + s) / 86400.0; }
+double Hora(int h, int m, int s)
+{
+    return (h * 3600 + m * 60 + s) / 86400.0;
+}
 
 TEST_F(DataTexto, CodificaEEscreveDatasDeTodoOIntervalo)
 {
@@ -76,8 +80,9 @@ TEST_F(DataTexto, RecusaDatasForaDoIntervaloOuInexistentes)
 
     const double invalidos[] = {NAN, INFINITY, -INFINITY, -693594, 2958466, 1e300};
     for (double v : invalidos) {
-        EXPECT_THROW(DataParaTexto(v), Falha) << v;
-        EXPECT_TRUE(std::isinf(Util::NormalizarData(v))) << v;
+        SCOPED_TRACE(v);
+        EXPECT_THROW(DataParaTexto(v), Falha);
+        EXPECT_TRUE(std::isinf(Util::NormalizarData(v)));
     }
 }
 
@@ -88,17 +93,23 @@ TEST_F(DataTexto, LerDataAceitaComOuSemZerosEAplicaAJanelaDeDoisDigitos)
         double valor;
     };
     const Caso casos[] = {
-        {"5/3/2354", Dias(2354, 3, 5)},  {"05/03/2354", Dias(2354, 3, 5)},
-        {"29/2/2000", Dias(2000, 2, 29)}, {"31/12/9999", 2958465},
-        {"1/1/0001", -693593},           {"1/1/0099", Dias(99, 1, 1)},
-        {"1/1/354", Dias(354, 1, 1)},    // three digits are taken as written
-        {"1/1/75", Dias(1975, 1, 1)},    // window 1975..2074
-        {"1/1/74", Dias(2074, 1, 1)},    {"1/1/00", Dias(2000, 1, 1)},
-        {"1/1/99", Dias(1999, 1, 1)},    {"1/1/5", Dias(2005, 1, 1)},
+        {"5/3/2354", Dias(2354, 3, 5)},
+        {"05/03/2354", Dias(2354, 3, 5)},
+        {"29/2/2000", Dias(2000, 2, 29)},
+        {"31/12/9999", 2958465},
+        {"1/1/0001", -693593},
+        {"1/1/0099", Dias(99, 1, 1)},
+        {"1/1/354", Dias(354, 1, 1)}, // three digits are taken as written
+        {"1/1/75", Dias(1975, 1, 1)}, // window 1975..2074
+        {"1/1/74", Dias(2074, 1, 1)},
+        {"1/1/00", Dias(2000, 1, 1)},
+        {"1/1/99", Dias(1999, 1, 1)},
+        {"1/1/5", Dias(2005, 1, 1)},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(LerData(c.texto), c.valor) << c.texto;
-        EXPECT_EQ(Util::TextoParaData(c.texto), c.valor) << c.texto;
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(LerData(c.texto), c.valor);
+        EXPECT_EQ(Util::TextoParaData(c.texto), c.valor);
     }
 
     Util::Configuracao().inicioJanelaDoisDigitos = 2001;
@@ -109,13 +120,14 @@ TEST_F(DataTexto, LerDataAceitaComOuSemZerosEAplicaAJanelaDeDoisDigitos)
 TEST_F(DataTexto, LerDataRecusaOQueNaoEUmaData)
 {
     const char* recusados[] = {
-        "25/2/99999", "29/2/2100", "29/2/2023", "31/4/2024", "32/1/2000", "1/13/2000",
-        "0/1/2000",   "1/0/2000",  "1/1/0000",  "1/1/10000", "1/1/2000x", " 1/1/2000",
-        "1/1/2000 ",  "1/1",       "1/1/2000/1", "-1/1/2000", "+1/1/2000", "1/-1/2000",
-        "",           "1//2000",   "1/1/",      "1.1.2000",  "1/1/99999999999999"};
+        "25/2/99999", "29/2/2100", "29/2/2023",  "31/4/2024", "32/1/2000",         "1/13/2000",
+        "0/1/2000",   "1/0/2000",  "1/1/0000",   "1/1/10000", "1/1/2000x",         " 1/1/2000",
+        "1/1/2000 ",  "1/1",       "1/1/2000/1", "-1/1/2000", "+1/1/2000",         "1/-1/2000",
+        "",           "1//2000",   "1/1/",       "1.1.2000",  "1/1/99999999999999"};
     for (const char* texto : recusados) {
-        EXPECT_THROW(LerData(texto), Falha) << '[' << texto << ']';
-        EXPECT_TRUE(std::isinf(Util::TextoParaData(texto))) << '[' << texto << ']';
+        SCOPED_TRACE(std::string("[") + texto + "]");
+        EXPECT_THROW(LerData(texto), Falha);
+        EXPECT_TRUE(std::isinf(Util::TextoParaData(texto)));
     }
     try {
         LerData("25/2/99999");
@@ -132,21 +144,28 @@ TEST_F(DataTexto, LerHoraAceitaHorasComMinutosESegundosOpcionais)
         double valor;
     };
     const Caso casos[] = {
-        {"14:24", Hora(14, 24, 0)}, {"14", Hora(14, 0, 0)},        {"0:0", 0},
-        {"6:0:0", 0.25},            {" 06:00:00 ", 0.25},          {"12:00:00", 0.5},
-        {"23:59:59", 86399.0 / 86400}, {"09:07:45", Hora(9, 7, 45)},
+        {"14:24", Hora(14, 24, 0)},
+        {"14", Hora(14, 0, 0)},
+        {"0:0", 0},
+        {"6:0:0", 0.25},
+        {" 06:00:00 ", 0.25},
+        {"12:00:00", 0.5},
+        {"23:59:59", 86399.0 / 86400},
+        {"09:07:45", Hora(9, 7, 45)},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(LerHora(c.texto), c.valor) << c.texto;
-        EXPECT_EQ(Util::TextoParaHora(c.texto), c.valor) << c.texto;
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(LerHora(c.texto), c.valor);
+        EXPECT_EQ(Util::TextoParaHora(c.texto), c.valor);
     }
 
-    const char* recusados[] = {"24:00:00", "24:0",  "-1:-12", "12:60", "12:00:60", "1:2:3:4",
-                               "",         "12:",   ":30",    "a",     "12 :00",   "12:00:00,5",
-                               "+1:00",    "1:00 am"};
+    const char* recusados[] = {"24:00:00", "24:0",       "-1:-12", "12:60",  "12:00:60",
+                               "1:2:3:4",  "",           "12:",    ":30",    "a",
+                               "12 :00",   "12:00:00,5", "+1:00",  "1:00 am"};
     for (const char* texto : recusados) {
-        EXPECT_THROW(LerHora(texto), Falha) << '[' << texto << ']';
-        EXPECT_EQ(Util::TextoParaHora(texto), 0) << '[' << texto << ']';
+        SCOPED_TRACE(std::string("[") + texto + "]");
+        EXPECT_THROW(LerHora(texto), Falha);
+        EXPECT_EQ(Util::TextoParaHora(texto), 0);
     }
     try {
         LerHora("-1:-12");
@@ -167,16 +186,18 @@ TEST_F(DataTexto, TextoDaHoraContaMilissegundosMaisProximosECortaOsSegundos)
         {0, "00:00:00"},
         {0.5, "12:00:00"},
         {Hora(9, 7, 45), "09:07:45"},
-        {59400 * ms, "00:00:59"},              // 59.4 s: cut, not rounded
-        {59999.6 * ms, "00:01:00"},            // rounds to 60000 ms first
+        {59400 * ms, "00:00:59"},   // 59.4 s: cut, not rounded
+        {59999.6 * ms, "00:01:00"}, // rounds to 60000 ms first
         {59999.4 * ms, "00:00:59"},
         {86399999.4 * ms, "23:59:59"},
         {36526 + Hora(18, 30, 0), "18:30:00"}, // a date part does not count
         {NAN, "00:00:00"},
         {INFINITY, "00:00:00"},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(HoraParaTexto(c.valor), c.texto) << c.valor;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(HoraParaTexto(c.valor), c.texto);
+    }
 }
 
 TEST_F(DataTexto, CamposDaDataEDaHora)
@@ -216,8 +237,27 @@ TEST_F(DataTexto, DeslocarEraMudaSoOAnoEDescartaAHora)
         {'-', CodificarData(360, 3, 5), CodificarData(10, 3, 5)},
         {'-', CodificarData(449, 6, 15), CodificarData(99, 6, 15)},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(Util::DeslocarEra(c.sinal, c.data), c.esperado) << DataParaTexto(c.data);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.sinal << ' ' << DataParaTexto(c.data));
+        EXPECT_EQ(Util::DeslocarEra(c.sinal, c.data), c.esperado);
+    }
+}
+
+// Years 0..99 keep four digits, so that the reader takes them as written.
+TEST_F(DataTexto, TextoDoAnoEscapaDaJanelaDeDoisDigitos)
+{
+    struct Caso {
+        std::int64_t ano;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {0, "0000"},    {5, "0005"},      {99, "0099"}, {100, "100"},
+        {2364, "2364"}, {10050, "10050"}, {-1, "-1"},   {-9997676, "-9997676"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(Util::TextoDoAno(c.ano), c.texto);
+    }
 }
 
 TEST_F(DataTexto, DeslocarEraFalhaEm29DeFevereiroEForaDosAnos1a9999)
@@ -238,14 +278,16 @@ TEST_F(DataTexto, FracaoParaHoraArredondaOsSegundosParaCimaComTransportes)
         const char* texto;
     };
     const Caso casos[] = {
-        {0, "00:00:00"},        {0.25L, "06:00:00"},     {0.5L, "12:00:00"},
-        {0.75L, "18:00:00"},    {0.999L, "23:58:34"},    {0.0416666L, "01:00:00"},
+        {0, "00:00:00"},           {0.25L, "06:00:00"},  {0.5L, "12:00:00"},
+        {0.75L, "18:00:00"},       {0.999L, "23:58:34"}, {0.0416666L, "01:00:00"},
         {0.99999999L, "00:00:00"}, // the carries reach 24 hours: midnight
-        {-0.25L, "00:00:00"},   // not a time of day: the fallback
-        {INFINITY, "00:00:00"}, {NAN, "00:00:00"},
+        {-0.25L, "00:00:00"},      // not a time of day: the fallback
+        {INFINITY, "00:00:00"},    {NAN, "00:00:00"},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(HoraParaTexto(Util::FracaoParaHora(c.fracao)), c.texto) << (double)c.fracao;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << static_cast<double>(c.fracao));
+        EXPECT_EQ(HoraParaTexto(Util::FracaoParaHora(c.fracao)), c.texto);
+    }
     EXPECT_EQ(Util::FracaoParaHora(0.5L), 0.5);
     EXPECT_EQ(Util::FracaoParaHora(0.999L), Hora(23, 58, 34));
 }

@@ -1,11 +1,10 @@
 #include "calc/distance_input.h"
 #include "calc/distances.h"
-#include "util/format_settings.h"
 #include "pt_br_conventions.h"
+#include "result_matchers.h"
+#include "util/format_settings.h"
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace {
 
@@ -20,12 +19,12 @@ TEST_F(Distancias, CalculoDistaX)
         const char *pc, *ua, *km;
     };
     const Caso casos[] = {
-        {"1", "0,306", "63.239,000", "9.460.530.000.000,000"},  // parsecs cut, not rounded
+        {"1", "0,306", "63.239,000", "9.460.530.000.000,000"}, // parsecs cut, not rounded
         {"10", "3,067", "632.390,000", "94.605.300.000.000,000"},
         {"105", "32,203", "6.640.095,000", "993.355.650.000.000,000"},
         {"106", "32,510", "6.703.334,000", "1,00281618E15"},
         {"32767", "10.049,638", "2.072.152.313,000", "3,0999318651E17"},
-        {"32.767", "10.049,638", "2.072.152.313,000", "3,0999318651E17"},  // as a spinner writes it
+        {"32.767", "10.049,638", "2.072.152.313,000", "3,0999318651E17"}, // grouped
         {"1.000", "306,700", "63.239.000,000", "9,46053E15"},
         {"0", "0,000", "0,000", "0,000"},
         {"", "0,000", "0,000", "0,000"},
@@ -35,14 +34,16 @@ TEST_F(Distancias, CalculoDistaX)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.anosLuz);
-        const std::optional<Calc::Distancias> d = Calc::CalculoDistaX(c.anosLuz);
-        ASSERT_TRUE(d.has_value());
+        const Calc::Resultado<Calc::Distancias> d = Calc::CalculoDistaX(c.anosLuz);
+        EXPECT_THAT(d, Aceito());
+        if (!d)
+            continue;
         EXPECT_EQ(d->parsecs, c.pc);
         EXPECT_EQ(d->unidadesAstronomicas, c.ua);
         EXPECT_EQ(d->quilometros, c.km);
     }
-    // Only an absurd value overflows a product; the caller then keeps its texts.
-    EXPECT_EQ(Calc::CalculoDistaX("1e4930"), std::nullopt);
+    // Only an absurd value overflows a product.
+    EXPECT_THAT(Calc::CalculoDistaX("1e4930"), RecusadoCom("Estouro de ponto flutuante"));
 }
 
 TEST_F(Distancias, LerDistanciaReadsOnlyCorrectlyGroupedNumbersAsGrouped)

@@ -1,18 +1,21 @@
+#include "pt_br_conventions.h"
 #include "util/failure.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
-#include "pt_br_conventions.h"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <clocale>
-#include <cstdlib>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -48,8 +51,8 @@ TEST_F(TextoNumerico, TextoParaRealReadsTheLocaleFormOrGivesZero)
         {"1e", 1},
         {"1e+", 1},
         {"1,5E+3", 1500},
-        {"1.234,5", 0},  // grouping is not accepted
-        {"1.5", 0},      // the full stop is the thousands separator in pt-BR
+        {"1.234,5", 0}, // grouping is not accepted
+        {"1.5", 0},     // the full stop is the thousands separator in pt-BR
         {",", 0},
         {"-", 0},
         {"e5", 0},
@@ -57,14 +60,16 @@ TEST_F(TextoNumerico, TextoParaRealReadsTheLocaleFormOrGivesZero)
         {"1,2,3", 0},
         {"12a", 0},
         {"1e5x", 0},
-        {"\t5", 0},         // only code 32 is a blank
-        {"\xC2\xA0" "5", 0}, // no-break space is not a blank either
+        {"\t5", 0}, // only code 32 is a blank
+        {"\xC2\xA0"
+         "5",
+         0}, // no-break space is not a blank either
         {"inf", 0},
         {"nan", 0},
         {"0x10", 0},
-        {"1e5000", 0},   // overflows a Real
+        {"1e5000", 0}, // overflows a Real
         {"-1e5000", 0},
-        {"1e-5000", 0},  // underflow reads as zero
+        {"1e-5000", 0}, // underflow reads as zero
         {"0e99999999999999999999", 0},
         {"1e4000", 1e4000L},
         {"00012,50", 12.5L},
@@ -79,8 +84,8 @@ TEST_F(TextoNumerico, IntegerReadersCutAtTheFirstSeparator)
 {
     struct Caso {
         const char* texto;
-        std::int64_t simples;   // TextoParaInteiro
-        std::int64_t agrupado;  // TextoAgrupadoParaInteiro
+        std::int64_t simples;  // TextoParaInteiro
+        std::int64_t agrupado; // TextoAgrupadoParaInteiro
     };
     const Caso casos[] = {
         {"1.234", 1, 1234},
@@ -121,8 +126,8 @@ TEST_F(TextoNumerico, FracaoDoTextoReadsGroupedTextAndPassesFailuresOn)
         long double esperado;
     };
     const Caso casos[] = {
-        {"51.545,25", 0.25L}, {" 1,5 ", 0.5L}, {"-2,75", -0.75L},
-        {"7", 0},             {"2.451.545", 0}, {"1e30", 0},
+        {"51.545,25", 0.25L}, {" 1,5 ", 0.5L}, {"-2,75", -0.75L}, {"7", 0},
+        {"2.451.545", 0},     {"1e30", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -141,9 +146,10 @@ TEST_F(TextoNumerico, DigitosInteirosCountsCharactersBeforeTheDecimalSeparator)
         std::int64_t esperado;
     };
     const Caso casos[] = {
-        {"51.545,250", 5}, {"51.545", 5}, {"2451545", 7}, {"", 0},
-        {"-12,5", 3},      {",5", 0},     {"ab c", 4},
-        {"\xC3\xA7\xC3\xA3o,1", 3}, // "ção": characters, not bytes
+        {"51.545,250", 5}, {"51.545", 5},
+        {"2451545", 7},    {"", 0},
+        {"-12,5", 3},      {",5", 0},
+        {"ab c", 4},       {"\xC3\xA7\xC3\xA3o,1", 3}, // "ção": characters, not bytes
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -165,7 +171,7 @@ TEST_F(TextoNumerico, RealParaTextoWritesFifteenSignificantDigits)
         {0.00009999L, "9,999E-5"},
         {123456789012345.6L, "123456789012346"},
         {999999999999999.0L, "999999999999999"},
-        {999999999999999.5L, "1E15"},  // the rounding carries into a new digit
+        {999999999999999.5L, "1E15"}, // the rounding carries into a new digit
         {1e15L, "1E15"},
         {9.46053e15L, "9,46053E15"},
         {-1234.5L, "-1234,5"},
@@ -207,8 +213,7 @@ TEST_F(TextoNumerico, RealParaTextoAgreesWithToCharsAwayFromHalves)
     std::mt19937_64 gerador(20240611);
     std::uniform_int_distribution<int> expoentes(-16400, 16380);
     for (int i = 0; i < 600; ++i) {
-        const long double mantissa =
-            static_cast<long double>(gerador() | (1ULL << 63)) * 0x1p-64L;
+        const long double mantissa = static_cast<long double>(gerador() | (1ULL << 63)) * 0x1p-64L;
         const long double valor = std::ldexp(i % 2 ? -mantissa : mantissa, expoentes(gerador));
         char referencia[64];
         const auto r = std::to_chars(referencia, referencia + sizeof referencia, valor,
@@ -228,7 +233,7 @@ TEST_F(TextoNumerico, FormatarRealGroupsAndCutsToThreeDecimals)
     };
     const Caso casos[] = {
         {1234567.8L, "1.234.567,800"},
-        {1234.56789L, "1.234,567"},  // cut, not rounded
+        {1234.56789L, "1.234,567"}, // cut, not rounded
         {2.9999L, "2,999"},
         {0.5L, "0,500"},
         {100, "100,000"},
@@ -239,7 +244,7 @@ TEST_F(TextoNumerico, FormatarRealGroupsAndCutsToThreeDecimals)
         {123456789012345.6L, "123.456.789.012.346,000"},
         {9.46053e15L, "9,46053E15"},
         {-1234.5L, "-1.234,500"},
-        {-123456.5L, "-123.456,500"},  // no separator after the sign
+        {-123456.5L, "-123.456,500"}, // no separator after the sign
         {-0.5L, "-0,500"},
         {0, "0,000"},
         {kInf, "0,000"},
@@ -268,7 +273,7 @@ TEST_F(TextoNumerico, FormatarInteiroRoundsTiesToEvenAndGroups)
         {999.5L, "1.000"},
         {9.2e18L, "9.200.000.000.000.000.000"},
         {-0x1p63L, "-9.223.372.036.854.775.808"},
-        {1e19L, "0,000"},  // does not fit in Int64
+        {1e19L, "0,000"}, // does not fit in Int64
         {0x1p63L, "0,000"},
         {kInf, "0,000"},
         {kNaN, "0,000"},
@@ -291,9 +296,13 @@ TEST_F(TextoNumerico, IntegerWriters)
         const char* esperado;
     };
     const Grupo grupos[] = {
-        {2451545, "2.451.545"}, {999, "999"}, {1000, "1.000"}, {0, "0"},
-        {-999, "-999"}, {-123456, "-123.456"},
-        {12345678901234567, "12345.678.901.234.567"},  // at most four separators
+        {2451545, "2.451.545"},
+        {999, "999"},
+        {1000, "1.000"},
+        {0, "0"},
+        {-999, "-999"},
+        {-123456, "-123.456"},
+        {12345678901234567, "12345.678.901.234.567"}, // at most four separators
         {kMin64, "-9223372.036.854.775.808"},
     };
     for (const Grupo& g : grupos) {
@@ -304,8 +313,8 @@ TEST_F(TextoNumerico, IntegerWriters)
     struct Campo {
         std::int64_t parametro;
         std::int64_t valor;
-        const char* zeros;    // ZerosAEsquerda(parametro, valor)
-        const char* ultimos;  // UltimosDigitos(parametro, valor)
+        const char* zeros;   // ZerosAEsquerda(parametro, valor)
+        const char* ultimos; // UltimosDigitos(parametro, valor)
     };
     const Campo campos[] = {
         {3, 0, "000", "0"},
@@ -340,8 +349,8 @@ TEST_F(TextoNumerico, TruncarTresCasasCutsTowardZero)
         {2.9999L, 2.999L},
         {1517.3815L, 1517.381L},
         {0.0001L, 0},
-        {0.00002L, 0},       // exponent form below 0.0001: nothing before the 4th decimal
-        {9.46053e15L, 9.46053e15L},  // exponent form from 10^15: already whole
+        {0.00002L, 0},              // exponent form below 0.0001: nothing before the 4th decimal
+        {9.46053e15L, 9.46053e15L}, // exponent form from 10^15: already whole
         {kInf, 0},
         {kNaN, 0},
     };
@@ -369,7 +378,7 @@ TEST_F(TextoNumerico, IntegerAndFractionalPartsFailOutsideInt64)
         {2.1L, 2, 2.1L - 2, 3},
         {0, 0, 0, 0},
         {-0.5L, 0, -0.5L, 0},
-        {-2.5L, -2, -0.5L, -2},  // a true ceiling below zero too
+        {-2.5L, -2, -0.5L, -2}, // a true ceiling below zero too
         {0x1p63L - 1, kMax64, 0, kMax64},
         {-0x1p63L, kMin64, 0, kMin64},
     };
@@ -379,7 +388,7 @@ TEST_F(TextoNumerico, IntegerAndFractionalPartsFailOutsideInt64)
         EXPECT_EQ(Util::ParteFracionaria(c.valor), c.fracao);
         EXPECT_EQ(Util::Teto(c.valor), c.teto);
     }
-    EXPECT_EQ(Util::ParteFracionaria(1e30L), 0);  // whole beyond Int64, no failure
+    EXPECT_EQ(Util::ParteFracionaria(1e30L), 0); // whole beyond Int64, no failure
 
     for (long double ruim : {0x1p63L, -0x1p63L - 2048, 1e19L, kInf, -kInf, kNaN}) {
         SCOPED_TRACE(testing::Message() << static_cast<double>(ruim));
@@ -396,41 +405,104 @@ TEST_F(TextoNumerico, MultiByteSeparators)
 {
     Configuracao().separadorDecimal = "\xD9\xAB";
     Configuracao().separadorMilhares = "\xE2\x80\xAF";
-    EXPECT_EQ(Util::TextoParaReal("1\xD9\xAB" "5"), 1.5L);
-    EXPECT_EQ(Util::TextoParaReal("1\xE2\x80\xAF" "234"), 0);
-    EXPECT_EQ(Util::TextoParaReal("1\xD9"), 0);  // half a separator
-    EXPECT_EQ(Util::RealParaTexto(1234.5L), "1234\xD9\xAB" "5");
-    EXPECT_EQ(Util::FormatarReal(-1234567.891L),
-              "-1\xE2\x80\xAF" "234\xE2\x80\xAF" "567\xD9\xAB" "891");
-    EXPECT_EQ(Util::FormatarInteiro(1234567), "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567");
-    EXPECT_EQ(Util::TextoAgrupadoParaInteiro("2\xE2\x80\xAF" "451\xE2\x80\xAF" "545\xD9\xAB" "5"),
+    EXPECT_EQ(Util::TextoParaReal("1\xD9\xAB"
+                                  "5"),
+              1.5L);
+    EXPECT_EQ(Util::TextoParaReal("1\xE2\x80\xAF"
+                                  "234"),
+              0);
+    EXPECT_EQ(Util::TextoParaReal("1\xD9"), 0); // half a separator
+    EXPECT_EQ(Util::RealParaTexto(1234.5L), "1234\xD9\xAB"
+                                            "5");
+    EXPECT_EQ(Util::FormatarReal(-1234567.891L), "-1\xE2\x80\xAF"
+                                                 "234\xE2\x80\xAF"
+                                                 "567\xD9\xAB"
+                                                 "891");
+    EXPECT_EQ(Util::FormatarInteiro(1234567), "1\xE2\x80\xAF"
+                                              "234\xE2\x80\xAF"
+                                              "567");
+    EXPECT_EQ(Util::TextoAgrupadoParaInteiro("2\xE2\x80\xAF"
+                                             "451\xE2\x80\xAF"
+                                             "545\xD9\xAB"
+                                             "5"),
               2451545);
-    EXPECT_EQ(Util::TextoParaInteiro("12\xD9\xAB" "9"), 12);
-    EXPECT_EQ(Util::FracaoDoTexto("51\xE2\x80\xAF" "545\xD9\xAB" "25"), 0.25L);
-    EXPECT_EQ(Util::DigitosInteiros("51\xE2\x80\xAF" "545\xD9\xAB" "25"), 5);
+    EXPECT_EQ(Util::TextoParaInteiro("12\xD9\xAB"
+                                     "9"),
+              12);
+    EXPECT_EQ(Util::FracaoDoTexto("51\xE2\x80\xAF"
+                                  "545\xD9\xAB"
+                                  "25"),
+              0.25L);
+    EXPECT_EQ(Util::DigitosInteiros("51\xE2\x80\xAF"
+                                    "545\xD9\xAB"
+                                    "25"),
+              5);
     EXPECT_EQ(Util::TruncarTresCasas(1.23456L), 1.234L);
 }
+
+std::optional<std::string> Locpath()
+{
+    const char* valor = std::getenv("LOCPATH");
+    return valor ? std::optional<std::string>(valor) : std::nullopt;
+}
+
+// A comma locale compiled from glibc's sources (package "locales") into a
+// private directory, for machines that have none installed. LOCPATH points at
+// the directory while the object lives; then both go.
+class LocalePrivado {
+  public:
+    LocalePrivado()
+    {
+        std::string modelo =
+            (std::filesystem::temp_directory_path() / "vortelix-locale-XXXXXX").string();
+        if (mkdtemp(modelo.data()) == nullptr)
+            return;
+        pasta_ = modelo;
+        locpathAnterior_ = Locpath();
+        const std::string comando =
+            "localedef -i de_DE -f UTF-8 '" + pasta_ + "/de_DE.UTF-8' >/dev/null 2>&1";
+        if (std::system(comando.c_str()) == 0)
+            pronto_ = setenv("LOCPATH", pasta_.c_str(), 1) == 0;
+    }
+    ~LocalePrivado()
+    {
+        if (pronto_) {
+            if (locpathAnterior_)
+                setenv("LOCPATH", locpathAnterior_->c_str(), 1);
+            else
+                unsetenv("LOCPATH");
+        }
+        if (!pasta_.empty()) {
+            std::error_code erro;
+            std::filesystem::remove_all(pasta_, erro);
+        }
+    }
+    LocalePrivado(const LocalePrivado&) = delete;
+    LocalePrivado& operator=(const LocalePrivado&) = delete;
+
+    bool Pronto() const { return pronto_; }
+    const std::string& Pasta() const { return pasta_; }
+
+  private:
+    std::string pasta_;
+    std::optional<std::string> locpathAnterior_;
+    bool pronto_ = false;
+};
 
 // The C library's numeric locale must not leak into reading or writing.
 TEST_F(TextoNumerico, IndependentOfTheCLocale)
 {
     const std::string anterior = std::setlocale(LC_ALL, nullptr);
+    const std::optional<std::string> locpathAnterior = Locpath();
     const char* usado = nullptr;
     for (const char* nome : {"de_DE.UTF-8", "pt_BR.UTF-8", "fr_FR.UTF-8", "de_DE.utf8"})
         if ((usado = std::setlocale(LC_ALL, nome)) != nullptr)
             break;
+    std::optional<LocalePrivado> privado;
     if (usado == nullptr) {
-        // No comma locale installed: compile one from glibc's sources (package
-        // "locales") into a private directory and point LOCPATH at it.
-        char pasta[] = "/tmp/vortelix-locale-XXXXXX";
-        if (mkdtemp(pasta) != nullptr) {
-            const std::string comando = std::string("localedef -i de_DE -f UTF-8 ") + pasta +
-                                        "/de_DE.UTF-8 >/dev/null 2>&1";
-            if (std::system(comando.c_str()) == 0) {
-                setenv("LOCPATH", pasta, 1);
-                usado = std::setlocale(LC_ALL, "de_DE.UTF-8");
-            }
-        }
+        privado.emplace();
+        if (privado->Pronto())
+            usado = std::setlocale(LC_ALL, "de_DE.UTF-8");
     }
     if (usado == nullptr)
         GTEST_SKIP() << "no locale with a decimal comma is available";
@@ -447,6 +519,14 @@ TEST_F(TextoNumerico, IndependentOfTheCLocale)
     EXPECT_EQ(escritoVirgula, "0,666666666666667");
     EXPECT_EQ(lidoPonto, 1234.5L);
     EXPECT_EQ(escritoPonto, "0.666666666666667");
+
+    // The private locale leaves nothing behind.
+    if (privado) {
+        const std::string pasta = privado->Pasta();
+        privado.reset();
+        EXPECT_FALSE(std::filesystem::exists(pasta)) << pasta;
+        EXPECT_EQ(Locpath(), locpathAnterior);
+    }
 }
 
 } // namespace

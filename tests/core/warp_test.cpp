@@ -1,7 +1,7 @@
 #include "calc/warp.h"
-#include "util/failure.h"
-#include "util/format_settings.h"
 #include "pt_br_conventions.h"
+#include "result_matchers.h"
+#include "util/format_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -33,18 +33,19 @@ TEST_F(Dobra, VelocidadeDeDobraIsCutToThreeDecimals)
         {9.995L, 273598302.314L},
         {0.5L, 0.099L},
         {2, 10.079L},
-        {0.1L, 0},   // below about 0.1166 the cut speed is 0
+        {0.1L, 0}, // below about 0.1166 the cut speed is 0
         {0.116L, 0},
         {0.12L, 0.001L},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << static_cast<double>(c.fator));
-        EXPECT_EQ(Calc::VelocidadeDeDobra(c.fator), c.esperado);
+        EXPECT_THAT(Calc::VelocidadeDeDobra(c.fator), Vale(c.esperado));
     }
-    // Both bases must be positive.
+    // Both bases must be positive: no logarithm otherwise.
     for (long double ruim : {0.0L, -1.0L, 10.0L, 11.0L}) {
         SCOPED_TRACE(testing::Message() << static_cast<double>(ruim));
-        EXPECT_THROW(Calc::VelocidadeDeDobra(ruim), Util::Falha);
+        EXPECT_THAT(Calc::VelocidadeDeDobra(ruim),
+                    RecusadoCom("Operação de ponto flutuante inválida"));
     }
 }
 
@@ -55,11 +56,11 @@ TEST_F(Dobra, ValidarFatorResetsBelowZeroAndAboveTen)
         ValidacaoFator esperado;
     };
     const Caso casos[] = {
-        {"-3", ValidacaoFator::RepoeUm},    {"-0,1", ValidacaoFator::RepoeUm},
-        {"11", ValidacaoFator::RepoeDez},   {"10,0001", ValidacaoFator::RepoeDez},
-        {"10", ValidacaoFator::Aceito},     {"0", ValidacaoFator::Aceito},
-        {"0,5", ValidacaoFator::Aceito},    {"", ValidacaoFator::Aceito},
-        {"abc", ValidacaoFator::Aceito},    {"1.5", ValidacaoFator::Aceito},
+        {"-3", ValidacaoFator::RepoeUm},  {"-0,1", ValidacaoFator::RepoeUm},
+        {"11", ValidacaoFator::RepoeDez}, {"10,0001", ValidacaoFator::RepoeDez},
+        {"10", ValidacaoFator::Aceito},   {"0", ValidacaoFator::Aceito},
+        {"0,5", ValidacaoFator::Aceito},  {"", ValidacaoFator::Aceito},
+        {"abc", ValidacaoFator::Aceito},  {"1.5", ValidacaoFator::Aceito},
         {"-0", ValidacaoFator::Aceito},
     };
     for (const Caso& c : casos) {
@@ -104,7 +105,7 @@ TEST_F(Dobra, CalculoDobra1)
         const char* fator;
         const char* distancia;
         const char* tempo;
-        bool comDica;  // computed rows set the hint to the time text
+        bool comDica; // computed rows set the hint to the time text
         std::string multiplo;
         std::string real;
     };
@@ -113,24 +114,23 @@ TEST_F(Dobra, CalculoDobra1)
     const Caso casos[] = {
         {"1", "1", "1 ano(s).", true, "1,000" + kC, "299.792 km/s"},
         {"5", "1", "1 dia(s), 17 hora(s), 38 seg(s).", true, "213,749" + kC, "64.080.338 km/s"},
-        {"9", "1", "5 hora(s), 46 min(s), 37 seg(s).", true, "1.517,381" + kC,
-         "454.899.380 km/s"},
+        {"9", "1", "5 hora(s), 46 min(s), 37 seg(s).", true, "1.517,381" + kC, "454.899.380 km/s"},
         {"9,99", "1", "1 seg(s).", true, "21.546.494,161" + kC, "6.459.476.445.809 km/s"},
-        {"0,5", "1", "10 ano(s), 36 dia(s), 21 hora(s), 27 min(s), 16 seg(s).", true,
-         "0,099" + kC, "29.679 km/s"},
+        {"0,5", "1", "10 ano(s), 36 dia(s), 21 hora(s), 27 min(s), 16 seg(s).", true, "0,099" + kC,
+         "29.679 km/s"},
         {"2", "10", "362 dia(s), 9 hora(s), 17 min(s), 29 seg(s).", true, "10,079" + kC,
          "3.021.608 km/s"},
         {"9,99", "0,000001", " 0 seg.", true, "21.546.494,161" + kC, "6.459.476.445.809 km/s"},
         {"9,995", "1", " 0 seg.", true, "273.598.302,314" + kC, "82.022.707.555.341 km/s"},
         // A negative distance: every count is negative, the speeds as usual.
         {"1", "-3", "", true, "1,000" + kC, "299.792 km/s"},
-        // A distance written by a spinner, grouped.
+        // A grouped distance.
         {"1", "1.000", "1000 ano(s).", true, "1,000" + kC, "299.792 km/s"},
         {"9,996", "1", "0 seg.", false, kInf, kInf},
         {"10", "5", "0 seg.", false, kInf, kInf},
         {"0", "1", "<Tempo>", false, kVel, kVel},
         {"", "1", "<Tempo>", false, kVel, kVel},
-        {"1.5", "1", "<Tempo>", false, kVel, kVel},  // the full stop groups in pt-BR
+        {"1.5", "1", "<Tempo>", false, kVel, kVel}, // the full stop groups in pt-BR
         {"5", "0", "<Tempo>", false, kVel, kVel},
         {"5", "", "<Tempo>", false, kVel, kVel},
         {"5", "1.5", "<Tempo>", false, kVel, kVel},
@@ -138,8 +138,10 @@ TEST_F(Dobra, CalculoDobra1)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.fator << " | " << c.distancia);
-        const std::optional<Calc::ResultadoFDT> r = Calc::CalculoDobra1(c.fator, c.distancia);
-        ASSERT_TRUE(r.has_value());
+        const Calc::Resultado<Calc::ResultadoFDT> r = Calc::CalculoDobra1(c.fator, c.distancia);
+        EXPECT_THAT(r, Aceito());
+        if (!r)
+            continue;
         EXPECT_EQ(r->tempo, c.tempo);
         EXPECT_EQ(r->dica, c.comDica ? std::optional<std::string>(c.tempo) : std::nullopt);
         EXPECT_EQ(r->velocidadeMultiplo, c.multiplo);
@@ -147,56 +149,62 @@ TEST_F(Dobra, CalculoDobra1)
     }
 }
 
-TEST_F(Dobra, CalculoDobra1AbandonsSilently)
+TEST_F(Dobra, CalculoDobra1RefusesWithTheFailureMessage)
 {
     struct Caso {
         const char* fator;
         const char* distancia;
+        const char* motivo;
     };
     const Caso casos[] = {
-        {"0,1", "1"},    // cut speed 0: the division fails
-        {"0,0001", "1"},
-        {"1", "1e19"},   // years beyond Int64
-        {"-1", "1"},     // no logarithm of a negative factor
-        {"9,99", "1e4932"},  // the time in seconds overflows
+        // cut speed 0: the division fails
+        {"0,1", "1", "Divisão de ponto flutuante por zero"},
+        {"0,0001", "1", "Divisão de ponto flutuante por zero"},
+        // years beyond Int64
+        {"1", "1e19", "Valor fora do intervalo de inteiros de 64 bits"},
+        // no logarithm of a negative factor
+        {"-1", "1", "Operação de ponto flutuante inválida"},
+        // the time in seconds overflows
+        {"9,99", "1e4932", "Estouro de ponto flutuante"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.fator << " | " << c.distancia);
-        EXPECT_EQ(Calc::CalculoDobra1(c.fator, c.distancia), std::nullopt);
+        EXPECT_THAT(Calc::CalculoDobra1(c.fator, c.distancia), RecusadoCom(c.motivo));
     }
     // Just inside Int64 the years are still counted.
-    EXPECT_NE(Calc::CalculoDobra1("1", "9e18"), std::nullopt);
+    EXPECT_THAT(Calc::CalculoDobra1("1", "9e18"), Aceito());
 }
 
 TEST_F(Dobra, CalculoDobra2)
 {
     struct Caso {
         const char *fator, *anos, *dias, *horas, *minutos;
-        std::optional<std::string> distancia;
+        testing::Matcher<const Calc::Resultado<std::string>&> distancia;
     };
     const Caso casos[] = {
-        {"1", "1", "0", "0", "0", "1,000"},
-        {"5", "1", "0", "0", "0", "213,749"},
-        {"9", "1,5", "0", "0", "0", "2.276,071"},
-        {"9,99", "0", "0", "0", "1", "40,966"},
-        {"5", "0", "1", "2", "3", "0,635"},
-        {"1", "0", "365,25", "0", "0", "1,000"},
-        {"10", "1", "0", "0", "0", "Infinito"},
-        {"9,996", "0", "0", "0", "1", "Infinito"},
-        {"0", "1", "0", "0", "0", "<Distância>"},
-        {"", "1", "2", "3", "4", "<Distância>"},
-        {"5", "0", "0", "0", "0", "<Distância>"},
-        {"5", "", "abc", "", "", "<Distância>"},
-        {"5", "1", "-365,25", "0", "0", "<Distância>"},  // times that cancel out
-        {"0,1", "1", "0", "0", "0", "0,000"},  // cut speed 0 is no failure here
-        {"1", "1.000", "0", "0", "0", "<Distância>"},  // times are not distances
-        {"-1", "1", "0", "0", "0", std::nullopt},
-        {"5", "1e4932", "0", "0", "0", std::nullopt},  // the product overflows
+        {"1", "1", "0", "0", "0", Vale("1,000")},
+        {"5", "1", "0", "0", "0", Vale("213,749")},
+        {"9", "1,5", "0", "0", "0", Vale("2.276,071")},
+        {"9,99", "0", "0", "0", "1", Vale("40,966")},
+        {"5", "0", "1", "2", "3", Vale("0,635")},
+        {"1", "0", "365,25", "0", "0", Vale("1,000")},
+        {"10", "1", "0", "0", "0", Vale("Infinito")},
+        {"9,996", "0", "0", "0", "1", Vale("Infinito")},
+        {"0", "1", "0", "0", "0", Vale("<Distância>")},
+        {"", "1", "2", "3", "4", Vale("<Distância>")},
+        {"5", "0", "0", "0", "0", Vale("<Distância>")},
+        {"5", "", "abc", "", "", Vale("<Distância>")},
+        {"5", "1", "-365,25", "0", "0", Vale("<Distância>")}, // times that cancel out
+        {"0,1", "1", "0", "0", "0", Vale("0,000")},           // cut speed 0 is no failure here
+        {"1", "1.000", "0", "0", "0", Vale("<Distância>")},   // times are not distances
+        {"-1", "1", "0", "0", "0", RecusadoCom("Operação de ponto flutuante inválida")},
+        {"5", "1e4932", "0", "0", "0",
+         RecusadoCom("Estouro de ponto flutuante")}, // the product overflows
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.fator << " | " << c.anos << " " << c.dias << " "
                                         << c.horas << " " << c.minutos);
-        EXPECT_EQ(Calc::CalculoDobra2(c.fator, c.anos, c.dias, c.horas, c.minutos), c.distancia);
+        EXPECT_THAT(Calc::CalculoDobra2(c.fator, c.anos, c.dias, c.horas, c.minutos), c.distancia);
     }
 }
 
@@ -204,34 +212,36 @@ TEST_F(Dobra, CalculoDobra3)
 {
     struct Caso {
         const char *distancia, *anos, *dias, *horas, *minutos;
-        const char* fator;  // nullptr: abandoned
+        const char* fator; // nullptr: refused, without a logarithm
         bool limite;
     };
     const Caso casos[] = {
         {"1", "1", "0", "0", "0", "1,000", false},
         {"213", "1", "0", "0", "0", "4,994", false},
         {"1000", "1", "0", "0", "0", "7,943", false},
-        {"1.000", "1", "0", "0", "0", "7,943", false},  // grouped by a spinner
+        {"1.000", "1", "0", "0", "0", "7,943", false}, // grouped
         {"1517", "1", "0", "0", "0", "9,001", false},
         {"1880", "1", "0", "0", "0", "9,599", false},
         {"1881", "1", "0", "0", "0", "9,6+", true},
         {"1", "0", "0", "0", "1", "9,6+", true},
-        {"32767", "1", "0", "0", "0", "9,6+", true},  // factor 22.627: no upper bound
+        {"32767", "1", "0", "0", "0", "9,6+", true}, // factor 22.627: no upper bound
         {"0", "1", "0", "0", "0", "<Fator de Dobra>", false},
         {"", "1", "0", "0", "0", "<Fator de Dobra>", false},
         {"10", "0", "0", "0", "0", "<Fator de Dobra>", false},
-        {"-1", "1", "0", "0", "0", nullptr, false},  // no logarithm of a negative ratio
+        {"-1", "1", "0", "0", "0", nullptr, false}, // no logarithm of a negative ratio
         {"1", "-1", "0", "0", "0", nullptr, false},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(testing::Message() << c.distancia << " | " << c.anos << " " << c.dias
-                                        << " " << c.horas << " " << c.minutos);
+        SCOPED_TRACE(testing::Message() << c.distancia << " | " << c.anos << " " << c.dias << " "
+                                        << c.horas << " " << c.minutos);
         const auto r = Calc::CalculoDobra3(c.distancia, c.anos, c.dias, c.horas, c.minutos);
         if (c.fator == nullptr) {
-            EXPECT_EQ(r, std::nullopt);
+            EXPECT_THAT(r, RecusadoCom("Operação de ponto flutuante inválida"));
             continue;
         }
-        ASSERT_TRUE(r.has_value());
+        EXPECT_THAT(r, Aceito());
+        if (!r)
+            continue;
         EXPECT_EQ(r->fator, c.fator);
         EXPECT_EQ(r->limite, c.limite);
     }
@@ -242,12 +252,12 @@ TEST_F(Dobra, TextsFollowTheLocaleSeparators)
     Configuracao().separadorDecimal = ".";
     Configuracao().separadorMilhares = ",";
     const auto fdt = Calc::CalculoDobra1("9.99", "1");
-    ASSERT_TRUE(fdt.has_value());
+    ASSERT_THAT(fdt, Aceito());
     EXPECT_EQ(fdt->velocidadeMultiplo, "21,546,494.161" + kC);
     EXPECT_EQ(fdt->velocidadeReal, "6,459,476,445,809 km/s");
-    EXPECT_EQ(Calc::CalculoDobra2("9", "1.5", "0", "0", "0"), "2,276.071");
+    EXPECT_THAT(Calc::CalculoDobra2("9", "1.5", "0", "0", "0"), Vale("2,276.071"));
     const auto dtf = Calc::CalculoDobra3("1,881", "1", "0", "0", "0");
-    ASSERT_TRUE(dtf.has_value());
+    ASSERT_THAT(dtf, Aceito());
     EXPECT_EQ(dtf->fator, "9.6+");
 }
 

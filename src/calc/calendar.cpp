@@ -1,0 +1,33 @@
+#include "calc/calendar.h"
+
+#include "calc/result_of.h"
+#include "util/date_text.h"
+
+#include <cmath>
+
+namespace Calc {
+
+Resultado<double> DiaDoCalendario(double data)
+{
+    // The integer part toward zero, so that the time of a value below zero,
+    // kept in the magnitude of its fraction, does not move the day.
+    const double dia = std::trunc(data);
+    if (!std::isfinite(dia) || dia < kPrimeiraData || dia > kUltimaData)
+        return Recusa{"Data fora do intervalo do calendário (14/09/1752 a 31/12/9999)."};
+    return dia;
+}
+
+Resultado<double> DataDoRelogio(double hoje, bool ficcional)
+{
+    if (!ficcional)
+        return hoje;
+    return ResultadoDe([&] {
+        const bool vinteENoveDeFevereiro =
+            Util::MesDaData(hoje) == 2 && Util::DiaDaData(hoje) == 29;
+        const double dia =
+            vinteENoveDeFevereiro ? Util::CodificarData(Util::AnoDaData(hoje), 2, 28) : hoje;
+        return Util::DeslocarEra('+', dia);
+    });
+}
+
+} // namespace Calc

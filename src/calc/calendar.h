@@ -1,0 +1,31 @@
+#pragma once
+// The calendar of the stardate page and the date its clock shows. The page's
+// dates run from 14 September 1752, the first day of the Gregorian calendar
+// in the British Empire, to 31 December 9999.
+
+#include "calc/result.h"
+
+#include <cstdint>
+
+namespace Calc {
+
+// Julian day numbers of the first and the last day of the calendar.
+inline constexpr std::int64_t kPrimeiroDiaJuliano = 2361222;
+inline constexpr std::int64_t kUltimoDiaJuliano = 5373484;
+
+// Date values (days since 30 December 1899) of the same two days.
+inline constexpr double kPrimeiraData = -53797; // 14/09/1752
+inline constexpr double kUltimaData = 2958465;  // 31/12/9999
+
+// The calendar day of a date value (its integer part, toward zero), refused
+// outside the calendar with "Data fora do intervalo do calendário
+// (14/09/1752 a 31/12/9999).".
+Resultado<double> DiaDoCalendario(double data);
+
+// The day the clock shows for today's date value: today itself, or with the
+// fictional switch on the same day 350 years later. 29 February has no such
+// day (350 is no multiple of 4), so it shows 28 February instead. Refused
+// when the year moves past 9999, with the date reader's message.
+Resultado<double> DataDoRelogio(double hoje, bool ficcional);
+
+} // namespace Calc

@@ -1,0 +1,95 @@
+#include "calc/calendar.h"
+#include "pt_br_conventions.h"
+#include "result_matchers.h"
+#include "util/date_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using Calc::DataDoRelogio;
+using Calc::DiaDoCalendario;
+using Calc::kPrimeiraData;
+using Calc::kUltimaData;
+using Util::CodificarData;
+
+class Calendario : public ConvencoesPtBr {};
+
+const char* const kForaDoCalendario =
+    "Data fora do intervalo do calendário (14/09/1752 a 31/12/9999).";
+
+// The date values and the Julian day numbers name the same two days.
+TEST_F(Calendario, AsDuasPontasConferem)
+{
+    EXPECT_EQ(CodificarData(1752, 9, 14), kPrimeiraData);
+    EXPECT_EQ(CodificarData(9999, 12, 31), kUltimaData);
+    EXPECT_EQ(Util::DiaJuliano(kPrimeiraData), Calc::kPrimeiroDiaJuliano);
+    EXPECT_EQ(Util::DiaJuliano(kUltimaData), Calc::kUltimoDiaJuliano);
+}
+
+TEST_F(Calendario, DiaDoCalendarioCortaEmDirecaoAoZeroERecusaForaDoIntervalo)
+{
+    struct Caso {
+        double data;
+        testing::Matcher<const Calc::Resultado<double>&> esperado;
+    };
+    const Caso casos[] = {
+        {36526.75, Vale(36526.0)},
+        {-1.25, Vale(-1.0)}, // below zero the time is in the fraction's magnitude
+        {kPrimeiraData, Vale(kPrimeiraData)},
+        {kPrimeiraData - 0.99, Vale(kPrimeiraData)},
+        {kUltimaData + 0.99, Vale(kUltimaData)},
+        {kPrimeiraData - 1, RecusadoCom(kForaDoCalendario)},
+        {kUltimaData + 1, RecusadoCom(kForaDoCalendario)},
+        {CodificarData(1, 1, 1), RecusadoCom(kForaDoCalendario)},
+        {1e300, RecusadoCom(kForaDoCalendario)},
+        {NAN, RecusadoCom(kForaDoCalendario)},
+        {INFINITY, RecusadoCom(kForaDoCalendario)},
+        {-INFINITY, RecusadoCom(kForaDoCalendario)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.data);
+        EXPECT_THAT(DiaDoCalendario(c.data), c.esperado);
+    }
+}
+
+TEST_F(Calendario, DataDoRelogio)
+{
+    struct Caso {
+        const char* nome;
+        double hoje;
+        bool ficcional;
+        testing::Matcher<const Calc::Resultado<double>&> esperado;
+    };
+    const double meioDia = CodificarData(2024, 3, 5) + 0.5;
+    const Caso casos[] = {
+        // Civil: today as it is, time and 29 February included.
+        {"civil", meioDia, false, Vale(meioDia)},
+        {"civil 29/02", CodificarData(2024, 2, 29), false, Vale(CodificarData(2024, 2, 29))},
+        // Fictional: the same day 350 years later, at midnight.
+        {"05/03/2024 12:00", meioDia, true, Vale(CodificarData(2374, 3, 5))},
+        {"28/02/2023", CodificarData(2023, 2, 28), true, Vale(CodificarData(2373, 2, 28))},
+        {"29/02/2024", CodificarData(2024, 2, 29), true, Vale(CodificarData(2374, 2, 28))},
+        {"29/02/1896 12:00", CodificarData(1896, 2, 29) - 0.5, true,
+         Vale(CodificarData(2246, 2, 28))},
+        {"14/09/1752", kPrimeiraData, true, Vale(CodificarData(2102, 9, 14))},
+        {"31/12/9649", CodificarData(9649, 12, 31), true, Vale(kUltimaData)},
+        // Past 9999: the date reader's message.
+        {"01/01/9650", CodificarData(9650, 1, 1), true,
+         RecusadoCom("'1/1/10000' não é uma data válida.")},
+        {"01/01/9700", CodificarData(9700, 1, 1), true,
+         RecusadoCom("'1/1/10050' não é uma data válida.")},
+        {"29/02/9652", CodificarData(9652, 2, 29), true,
+         RecusadoCom("'28/2/10002' não é uma data válida.")},
+        {"nan", NAN, true, RecusadoCom("'nan' não é um valor de data válido.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_THAT(DataDoRelogio(c.hoje, c.ficcional), c.esperado);
+    }
+}
+
+} // namespace
