@@ -1,20 +1,19 @@
-// Start: one instance per user, the two windows, the event loop. Exit code 0
-// on every path; a failure of the start or of the loop as a whole ends the
-// program silently.
-#include "datedialog/dialogo_data.h"
-#include "mainwindow/aplicativo.h"
-#include "ui/locale_setup.h"
-#include "ui/single_instance.h"
-#include "ui/window_placement.h"
+// Start: one instance per user, the main window (which creates its date entry
+// dialog), the event loop. Exit code 0 on every path; a failure of the start
+// or of the loop as a whole ends the program silently.
+#include "mainwindow/main_window.h"
+#include "platform/locale_setup.h"
+#include "platform/program.h"
+#include "platform/single_instance.h"
+#include "platform/window_placement.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 namespace {
-
-const QString kTitulo = QStringLiteral("Calculadora Zendralítica");
 
 // Only X11 lets a window place itself and stay on top; under a Wayland
 // session with XWayland at hand, ask for it unless the user chose a platform.
@@ -32,28 +31,23 @@ int main(int argc, char** argv)
     try {
         // A further start ends here, before touching the display: no window,
         // no icon, no message.
-        Ui::InstanciaUnica instancia(kTitulo);
+        Plataforma::InstanciaUnica instancia(QString::fromUtf8(Plataforma::kTituloDoPrograma));
         if (!instancia.Adquirir())
             return 0;
 
         PreferirX11();
         QApplication aplicacao(argc, argv);
-        QApplication::setApplicationName(kTitulo);
-        // The program lives on in the notification area while its window is
-        // hidden; closing the main window ends it.
-        QApplication::setQuitOnLastWindowClosed(false);
 
-        Ui::AplicarLocale(QLocale::system());
+        Plataforma::AplicarConvencoes(QLocale::system(), QDate::currentDate().year());
         // Qt's own texts (edit menus, calendar) in the program's language.
         QTranslator traducaoQt;
         if (traducaoQt.load(QStringLiteral("qtbase_pt_BR"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(&traducaoQt);
 
-        TAplicativo principal;
-        TDialogoData dialogo;
+        Janelas::TAplicativo principal;
         // Centred until its first activation moves it to the corner.
-        Util::CentralizarJanela(&principal);
+        Plataforma::CentralizarJanela(&principal);
         principal.show();
         QApplication::exec();
     } catch (...) {

@@ -1,22 +1,22 @@
-#include "datedialog/dialogo_data.h"
+#include "datedialog/date_dialog.h"
 
-#include "ui/error_report.h"
-#include "ui/fonts.h"
-#include "ui/message_dialog.h"
-#include "ui/window_placement.h"
-#include "util/format_settings.h"
-#include "util/number_text.h"
+#include "calc/date_entry.h"
+#include "platform/bevel_panel.h"
+#include "platform/error_report.h"
+#include "platform/fonts.h"
+#include "platform/key_filter.h"
+#include "platform/message_dialog.h"
+#include "platform/window_placement.h"
 
 #include <QFrame>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <qdrawutil.h>
 #include <algorithm>
+#include <optional>
+
+namespace Janelas {
 
 TDialogoData* DialogoData = nullptr;
 
@@ -24,34 +24,6 @@ namespace {
 
 const QString TituloDiaJuliano = QStringLiteral("Dia Juliano");
 const QString TituloDataEstelar = QStringLiteral("Data Estelar");
-
-// Julian day numbers of 14/09/1752 and 31/12/9999, the range of the date picker.
-constexpr std::int64_t MenorDiaJuliano = 2361222;
-constexpr std::int64_t MaiorDiaJuliano = 5373484;
-constexpr std::int64_t DigitosDataEstelar = 5;
-
-// A panel with a raised outer bevel, a border and a lowered inner bevel. The
-// outer bevel is QFrame's own; the inner one QFrame cannot draw.
-class PainelDuploChanfro : public QFrame {
-public:
-    PainelDuploChanfro(QWidget* pai, int borda) : QFrame(pai), borda_(borda)
-    {
-        setFrameStyle(QFrame::Panel | QFrame::Raised);
-        setLineWidth(1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* evento) override
-    {
-        QFrame::paintEvent(evento);
-        QPainter pintor(this);
-        const int recuo = lineWidth() + borda_;
-        qDrawShadePanel(&pintor, rect().adjusted(recuo, recuo, -recuo, -recuo), palette(), true, 1);
-    }
-
-private:
-    int borda_;
-};
 
 QFrame* Painel(QWidget* pai, QFrame::Shadow sombra)
 {
@@ -61,34 +33,14 @@ QFrame* Painel(QWidget* pai, QFrame::Shadow sombra)
     return painel;
 }
 
-QString Separador(const std::string& separador) { return QString::fromStdString(separador); }
-
-// The characters a key types, as the key filter sees them: none for the keys
-// the dialog itself uses (default and cancel
-// buttons, focus moves) or that type nothing (Delete among them); Backspace
-// and Ctrl+letter as their control characters whatever text the platform
-// attaches, so that Ctrl+V (22) is refused even where it comes without text.
-QString CaracteresDaTecla(const QKeyEvent* evento)
+// The kind the caption names; none before the first opening.
+std::optional<Calc::TipoDeEntrada> TipoDoTitulo(const QString& titulo)
 {
-    const int tecla = evento->key();
-    switch (tecla) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return {};
-    case Qt::Key_Backspace:
-        return QString(QChar(8));
-    default:
-        break;
-    }
-    const Qt::KeyboardModifiers modificadores = evento->modifiers();
-    if ((modificadores & Qt::ControlModifier) && !(modificadores & Qt::AltModifier) &&
-        tecla >= Qt::Key_A && tecla <= Qt::Key_Z)
-        return QString(QChar(tecla - Qt::Key_A + 1));
-    return evento->text();
+    if (titulo == TituloDiaJuliano)
+        return Calc::TipoDeEntrada::DiaJuliano;
+    if (titulo == TituloDataEstelar)
+        return Calc::TipoDeEntrada::DataEstelar;
+    return std::nullopt;
 }
 
 } // namespace
@@ -101,7 +53,7 @@ TDialogoData::TDialogoData(QWidget* parent) : QDialog(parent)
                    Qt::WindowStaysOnTopHint); // above the stay-on-top main window
     setModal(true);
     setFixedSize(215, 88);
-    setFont(Ui::FontePadrao());
+    setFont(Plataforma::FontePadrao());
 
     // Created in tab order: the buttons first, then the edit.
     Ferramentas = Painel(this, QFrame::Raised);
@@ -121,14 +73,15 @@ TDialogoData::TDialogoData(QWidget* parent) : QDialog(parent)
     BotaoCancelar->setObjectName(QStringLiteral("BotaoCancelar"));
     BotaoCancelar->setGeometry(85, 5, 75, 25);
 
-    DialogoFundo = new PainelDuploChanfro(this, 4);
+    using Chanfro = Plataforma::PainelChanfrado::Chanfro;
+    DialogoFundo = new Plataforma::PainelChanfrado(Chanfro::Elevado, Chanfro::Rebaixado, 4, this);
     DialogoFundo->setObjectName(QStringLiteral("DialogoFundo"));
     DialogoFundo->setGeometry(0, 0, 215, 52);
 
     EditDataTitulo = new QLabel(QStringLiteral("Especifique a nova data:"), DialogoFundo);
     EditDataTitulo->setObjectName(QStringLiteral("EditDataTitulo"));
     // The label keeps its right edge beside the edit and grows leftwards where
-    // the stand-in font writes the text wider than the design's 118 pixels.
+    // the font writes the text wider than its 118 pixels.
     EditDataTitulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int largura =
         std::max(118, EditDataTitulo->fontMetrics().horizontalAdvance(EditDataTitulo->text()) + 1);
@@ -137,22 +90,17 @@ TDialogoData::TDialogoData(QWidget* parent) : QDialog(parent)
     EditData = new QLineEdit(DialogoFundo);
     EditData->setObjectName(QStringLiteral("EditData"));
     EditData->setGeometry(136, 15, 65, 21);
-    EditData->installEventFilter(this);
+    auto* filtro = new Plataforma::FiltroDeTeclas(
+        [this](QChar& tecla) { return EditDataKeyPress(tecla); },
+        Plataforma::FiltroDeTeclas::TeclasDeDialogo::Livres, this);
+    filtro->Vigiar(EditData);
 
     setTabOrder(BotaoOk, BotaoCancelar);
     setTabOrder(BotaoCancelar, EditData);
 
-    connect(BotaoOk, &QPushButton::clicked, this, Ui::Protegido([this](bool) { BotaoOkClick(); }));
+    connect(BotaoOk, &QPushButton::clicked, this, Plataforma::Protegido([this](bool) { BotaoOkClick(); }));
     connect(BotaoCancelar, &QPushButton::clicked, this,
-            Ui::Protegido([this](bool) { BotaoCancelarClick(); }));
-
-    DialogoData = this;
-}
-
-TDialogoData::~TDialogoData()
-{
-    if (DialogoData == this)
-        DialogoData = nullptr;
+            Plataforma::Protegido([this](bool) { BotaoCancelarClick(); }));
 }
 
 void TDialogoData::showEvent(QShowEvent* evento)
@@ -165,77 +113,40 @@ void TDialogoData::showEvent(QShowEvent* evento)
 
 void TDialogoData::FormActivate()
 {
-    Util::CentralizarJanela(this);
+    Plataforma::CentralizarJanela(this);
     EditData->setText(TextoData);
-    const QString decimal = Separador(Util::Configuracao().separadorDecimal);
-    if (!decimal.isEmpty() && TextoData.contains(decimal)) {
-        setWindowTitle(TituloDataEstelar);
-        TeclaExtra = decimal;
-    } else {
-        setWindowTitle(TituloDiaJuliano);
-        TeclaExtra = Separador(Util::Configuracao().separadorMilhares);
-    }
+    const Calc::TipoDeEntrada tipo = Calc::TipoDoTexto(TextoData.toStdString());
+    setWindowTitle(tipo == Calc::TipoDeEntrada::DataEstelar ? TituloDataEstelar
+                                                            : TituloDiaJuliano);
+    TeclaExtra = QString::fromStdString(Calc::TeclaExtraDoTipo(tipo));
 }
 
 bool TDialogoData::EditDataKeyPress(QChar& tecla)
 {
-    const bool aceita = tecla == QChar(u'\b') || tecla == QChar(u'.') ||
-                        (tecla >= QChar(u'0') && tecla <= QChar(u'9')) ||
-                        (TeclaExtra.size() == 1 && tecla == TeclaExtra.front());
+    const bool aceita =
+        Calc::TeclaDeDataAceita(QString(tecla).toStdString(), TeclaExtra.toStdString());
     if (!aceita)
         tecla = QChar();
     return aceita;
 }
 
-bool TDialogoData::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == EditData && evento->type() == QEvent::KeyPress) {
-        for (QChar caractere : CaracteresDaTecla(static_cast<QKeyEvent*>(evento))) {
-            if (!EditDataKeyPress(caractere))
-                return true; // swallowed: the edit never sees it
-        }
-    } else if (objeto == EditData && evento->type() == QEvent::InputMethod) {
-        // Composed characters (dead keys, input methods) pass the same filter.
-        auto* entrada = static_cast<QInputMethodEvent*>(evento);
-        if (!entrada->commitString().isEmpty()) {
-            QString aceitos;
-            for (QChar caractere : entrada->commitString()) {
-                if (EditDataKeyPress(caractere))
-                    aceitos += caractere;
-            }
-            entrada->setCommitString(aceitos, entrada->replacementStart(),
-                                     entrada->replacementLength());
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
-}
-
 void TDialogoData::BotaoOkClick()
 {
-    const QString texto = EditData->text();
-    const std::string textoUtf8 = texto.toStdString();
-    QString recusa;
-    if (windowTitle() == TituloDiaJuliano) {
-        const std::int64_t dia = Util::TextoAgrupadoParaInteiro(textoUtf8);
-        if (dia < MenorDiaJuliano || dia > MaiorDiaJuliano)
-            recusa = QStringLiteral("A data fornecida está em um intervalo invalido!\r"
-                                    "Entre com um valor no intervalo: 2.361.222...5.373.484.");
-    } else if (windowTitle() == TituloDataEstelar) {
-        if (Util::DigitosInteiros(textoUtf8) != DigitosDataEstelar)
-            recusa = QStringLiteral("A data fornecida está com o formato invalido!\r"
-                                    "Entre com uma data com ") +
-                     QString::fromStdString(Util::InteiroParaTexto(DigitosDataEstelar)) +
-                     QStringLiteral(" dígitos.");
-    }
-
-    if (!recusa.isEmpty()) {
-        Util::Mensagem(recusa, Util::TipoMensagem::Erro, Util::BotaoOk, 0);
+    const std::optional<Calc::TipoDeEntrada> tipo = TipoDoTitulo(windowTitle());
+    const Calc::Resultado<void> entrada =
+        tipo ? Calc::ValidarEntrada(*tipo, EditData->text().toStdString())
+             : Calc::Resultado<void>();
+    if (!entrada) {
+        Plataforma::Mensagem(QString::fromStdString(entrada.Motivo()),
+                             Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
         EditData->setFocus();
     }
     // Also a rejected entry: Cancel after it hands that text back.
     TextoData = EditData->text();
-    if (recusa.isEmpty())
+    if (entrada)
         accept();
 }
 
 void TDialogoData::BotaoCancelarClick() { reject(); }
+
+} // namespace Janelas

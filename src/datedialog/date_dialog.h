@@ -13,17 +13,22 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace Plataforma {
+class PainelChanfrado;
+}
+
+namespace Janelas {
+
 class TDialogoData : public QDialog {
     Q_OBJECT
 public:
     explicit TDialogoData(QWidget* parent = nullptr);
-    ~TDialogoData() override;
 
     QFrame* Ferramentas = nullptr;
     QFrame* BotoesFundo = nullptr;
     QPushButton* BotaoOk = nullptr;
     QPushButton* BotaoCancelar = nullptr;
-    QFrame* DialogoFundo = nullptr;
+    Plataforma::PainelChanfrado* DialogoFundo = nullptr;
     QLabel* EditDataTitulo = nullptr;
     QLineEdit* EditData = nullptr;
 
@@ -36,9 +41,10 @@ public:
     void BotaoCancelarClick();
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 };
 
-// The program-wide reference to the one date entry dialog.
+// The program-wide reference to the main window's date entry dialog.
 extern TDialogoData* DialogoData;
+
+} // namespace Janelas

@@ -1,8 +1,12 @@
 #pragma once
 // The About message: the program, its version and the ideas behind its three
 // calculators, 19 lines joined by carriage returns (the line break that
-// Util::Mensagem understands), with no break after the last line.
+// Plataforma::Mensagem understands), with no break after the last line.
 
 #include <QString>
 
+namespace Janelas {
+
 QString TextoSobre();
+
+} // namespace Janelas

@@ -1,87 +1,92 @@
-// Setting the civil date from an entered Julian day or stardate. The figures
-// are not inverted: the pickers move by the difference of the whole numbers
-// and the page is recalculated from them.
-#include "mainwindow/aplicativo.h"
+// Setting the civil date from an entered Julian day or stardate: the pickers
+// move to the entered figure and the page is recalculated from them.
+#include "mainwindow/main_window.h"
 
 #include "calc/back_conversion.h"
 #include "calc/fictional_stardate.h"
-#include "datedialog/dialogo_data.h"
-#include "ui/message_dialog.h"
-#include "util/date_text.h"
+#include "datedialog/date_dialog.h"
+#include "platform/error_report.h"
+#include "platform/message_dialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
+namespace Janelas {
+
 namespace {
 
-const QString ErroAjuste = QStringLiteral("Erro ao tentar ajustar a data terrestre.");
-
-// Hands `texto` to the date entry dialog; true when it closed with OK.
-bool EditarNoDialogo(const QString& texto)
+void ErroAjuste()
 {
-    if (DialogoData == nullptr)
-        return false;
-    DialogoData->TextoData = texto;
-    return DialogoData->exec() == QDialog::Accepted;
+    Plataforma::Mensagem(QStringLiteral("Erro ao tentar ajustar a data terrestre."),
+                         Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
 }
 
 } // namespace
 
+// Hands the field's text to the date entry dialog. When it closes with OK the
+// page enters manual mode, so that the clock leaves the result alone, and the
+// entered text is in the dialog's TextoData. Nothing happens for an empty
+// field or a cancelled dialog.
+bool TAplicativo::EditarNoDialogo(const QLineEdit* campo)
+{
+    if (campo->text().isEmpty())
+        return false;
+    dialogoData_->TextoData = campo->text();
+    if (dialogoData_->exec() != QDialog::Accepted)
+        return false;
+    BotaoEditarClick();
+    return true;
+}
+
 void TAplicativo::BotaoCalcularDJClick()
 {
-    if (DataJuliana->text().isEmpty())
+    if (!EditarNoDialogo(DataJuliana))
         return;
-    if (!EditarNoDialogo(DataJuliana->text()))
-        return;
-    BotaoEditarClick();
 
     // The clock may have moved the page while the dialog was open: the shift
     // is taken against what the field shows now, in manual mode.
     const std::int64_t dias = Calc::DeslocamentoDiaJuliano(
-        DataJuliana->text().toStdString(), DialogoData->TextoData.toStdString());
-    try {
-        DefinirDataTerrestre(ValorDataTerrestre() + static_cast<double>(dias));
-        DataHoraTerrestreChange();
-    } catch (...) {
-        Util::Mensagem(ErroAjuste, Util::TipoMensagem::Erro, Util::BotaoOk, 0);
+        DataJuliana->text().toStdString(), dialogoData_->TextoData.toStdString());
+    if (!DefinirDataTerrestre(ValorDataTerrestre() + static_cast<double>(dias))) {
+        ErroAjuste();
+        return;
     }
+    DataHoraTerrestreChange();
 }
 
 void TAplicativo::BotaoCalcularDEClick()
 {
-    if (DataEstelar->text().isEmpty())
+    if (!EditarNoDialogo(DataEstelar))
         return;
-    if (!EditarNoDialogo(DataEstelar->text()))
-        return;
-    BotaoEditarClick();
 
     if (OpcaoFormato->isChecked())
-        CalculoDataTF(DialogoData->TextoData);
+        CalculoDataTF(dialogoData_->TextoData);
     else
-        CalculoDataTR(DataEstelar->text(), DialogoData->TextoData);
+        CalculoDataTR(DataEstelar->text(), dialogoData_->TextoData);
 }
 
 void TAplicativo::CalculoDataTR(const QString& textoAntigo, const QString& textoNovo)
 {
-    // An unreadable new text fails here, before anything moves, and goes to
-    // the general error report.
-    const Calc::AjusteDataEstelar ajuste =
-        Calc::CalculoDataTR(textoAntigo.toStdString(), textoNovo.toStdString());
-    try {
-        DefinirDataTerrestre(ValorDataTerrestre() + static_cast<double>(ajuste.dias));
-        DefinirHoraTerrestre(ajuste.hora);
-        DataHoraTerrestreChange();
-    } catch (...) {
-        Util::Mensagem(ErroAjuste, Util::TipoMensagem::Erro, Util::BotaoOk, 0);
+    // An unreadable new text ends the handling here, before anything moves,
+    // in the general error report.
+    const Calc::AjusteDataEstelar ajuste = Plataforma::Exigir(
+        Calc::CalculoDataTR(textoAntigo.toStdString(), textoNovo.toStdString()));
+    if (!DefinirDataTerrestre(ValorDataTerrestre() + static_cast<double>(ajuste.dias)) ||
+        !DefinirHoraTerrestre(ajuste.hora)) {
+        ErroAjuste();
+        return;
     }
+    DataHoraTerrestreChange();
 }
 
 void TAplicativo::CalculoDataTF(const QString& texto)
 {
-    // Not guarded: a date or time the readers refuse ends the handling here
-    // (the date may already be set) and reaches the general error report.
+    // A date or time that cannot be set ends the handling where it is refused
+    // (the date may already be set), in the general error report.
     const Calc::DataHoraFiccional alvo = Calc::CalculoDataTF(texto.toStdString());
-    DefinirDataTerrestre(Util::LerData(alvo.data));
-    DefinirHoraTerrestre(Util::LerHora(alvo.hora));
+    Plataforma::Exigir(DefinirDataTerrestre(Plataforma::Exigir(alvo.data)));
+    Plataforma::Exigir(DefinirHoraTerrestre(Plataforma::Exigir(alvo.hora)));
     DataHoraTerrestreChange();
 }
+
+} // namespace Janelas

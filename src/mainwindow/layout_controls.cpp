@@ -1,6 +1,6 @@
 #include "mainwindow/layout_controls.h"
 
-#include "ui/spinner.h"
+#include "platform/spinner.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace Layout {
+namespace Janelas::Layout {
 
 static QLabel* NovoRotulo(QWidget* pai, const char* nome, const QString& texto, bool negrito)
 {
@@ -155,4 +155,4 @@ void AbasCompactas(QTabBar* abas)
     abas->setStyle(estilo);
 }
 
-} // namespace Layout
+} // namespace Janelas::Layout

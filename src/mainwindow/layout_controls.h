@@ -1,17 +1,16 @@
 #pragma once
 // Small factories for the pixel-placed controls of the main window: each one
-// names the control, places it at the design's x,y w×h and gives it the look
+// names the control, places it at its x,y w×h and gives it the look
 // its kind has throughout the window.
 
-#include "mainwindow/bevel_panel.h"
-#include "ui/fonts.h"
+#include "platform/bevel_panel.h"
+#include "platform/fonts.h"
 
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <Qt>
 
-class AjusteNumerico;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -19,13 +18,22 @@ class QTabBar;
 class QToolButton;
 class QWidget;
 
+namespace Plataforma {
+class AjusteNumerico;
+}
+
+namespace Janelas {
+
+using Plataforma::PainelChanfrado;
+
 namespace Layout {
 
-using Ui::FonteEstreita;
-using Ui::FontePadrao;
+using Plataforma::AjusteNumerico;
+using Plataforma::FonteEstreita;
+using Plataforma::FontePadrao;
 
-// A label naming a field stands to its left: its right edge stays at the
-// design's, whatever the substitute font does to the text's width.
+// A label naming a field stands to its left: its right edge stays where it is
+// placed, whatever the font does to the text's width.
 QLabel* RotuloDeCampo(QWidget* pai, const char* nome, const QString& texto, QRect lugar,
                       bool negrito = false);
 // A label after a control (units): its left edge stays.
@@ -56,3 +64,5 @@ QFrame* Separador(QWidget* pai, const char* nome, QRect lugar);
 void AbasCompactas(QTabBar* abas);
 
 } // namespace Layout
+
+} // namespace Janelas

@@ -1,10 +1,12 @@
 // The page "Distâncias": light-years into parsecs, astronomical units and km.
-#include "mainwindow/aplicativo.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/layout_controls.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+
+namespace Janelas {
 
 void TAplicativo::MontarPaginaDistancias()
 {
@@ -39,3 +41,5 @@ void TAplicativo::MontarPaginaDistancias()
     DistaValorKM = Resultado(p, "DistaValorKM", QStringLiteral("Distância em Quilômetros"),
                              {88, 149, 130, 21});
 }
+
+} // namespace Janelas

@@ -1,10 +1,12 @@
 // The notification icon's popup menu and the one-second clock.
-#include "mainwindow/aplicativo.h"
-#include "ui/error_report.h"
+#include "mainwindow/main_window.h"
+#include "platform/error_report.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QTimer>
+
+namespace Janelas {
 
 void TAplicativo::MontarMenu()
 {
@@ -13,7 +15,7 @@ void TAplicativo::MontarMenu()
     auto item = [this](const char* nome, const QString& texto, auto handler) {
         QAction* acao = MenuFlutuante->addAction(texto);
         acao->setObjectName(QString::fromLatin1(nome));
-        connect(acao, &QAction::triggered, this, Ui::Protegido([handler](bool) { handler(); }));
+        connect(acao, &QAction::triggered, this, Plataforma::Protegido([handler](bool) { handler(); }));
         return acao;
     };
     auto separador = [this](const char* nome) {
@@ -29,11 +31,13 @@ void TAplicativo::MontarMenu()
     MenuFinalizar =
         item("MenuFinalizar", QStringLiteral("Finalizar"), [this] { BotaoFecharClick(); });
     connect(MenuFlutuante, &QMenu::aboutToShow, this,
-            Ui::Protegido([this] { MenuFlutuantePopup(); }));
+            Plataforma::Protegido([this] { MenuFlutuantePopup(); }));
 
     Contador = new QTimer(this);
     Contador->setObjectName(QStringLiteral("Contador"));
     Contador->setInterval(1000);
-    connect(Contador, &QTimer::timeout, this, Ui::Protegido([this] { ContadorTimer(); }));
+    connect(Contador, &QTimer::timeout, this, Plataforma::Protegido([this] { ContadorTimer(); }));
     Contador->start();
 }
+
+} // namespace Janelas

@@ -1,6 +1,9 @@
 // The page "Data Estelar": long date line, pickers, Julian day and stardate.
-#include "mainwindow/aplicativo.h"
+#include "mainwindow/main_window.h"
+
+#include "calc/calendar.h"
 #include "mainwindow/layout_controls.h"
+#include "platform/date_values.h"
 #include "util/format_settings.h"
 
 #include <QCheckBox>
@@ -8,6 +11,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
+
+namespace Janelas {
 
 namespace {
 
@@ -44,7 +49,7 @@ void TAplicativo::MontarPaginaData()
     OpcaoFormato = new QCheckBox(QStringLiteral("Calcular data ficcional"), FundoData);
     OpcaoFormato->setObjectName(QStringLiteral("OpcaoFormato"));
     OpcaoFormato->setToolTip(QStringLiteral("Datas válidas para as séries TNG, DS9 e VOY"));
-    // The substitute font and indicator may need a little more than the design's width.
+    // The font and the indicator may need a little more than the 125 pixels.
     OpcaoFormato->setGeometry(20, 175, std::max(125, OpcaoFormato->sizeHint().width()), 17);
 
     QWidget* const caixa = FundoDataControles;
@@ -60,7 +65,8 @@ void TAplicativo::MontarPaginaData()
     DataTerrestre->setDisplayFormat(QStringLiteral("dd") + Literal(formatos.separadorData) +
                                     QStringLiteral("MM") + Literal(formatos.separadorData) +
                                     QStringLiteral("yyyy"));
-    DataTerrestre->setDateRange(QDate(1752, 9, 14), QDate(9999, 12, 31));
+    DataTerrestre->setDateRange(Plataforma::DataDoValor(Calc::kPrimeiraData),
+                                Plataforma::DataDoValor(Calc::kUltimaData));
     DataTerrestre->setCalendarPopup(true);
     DataTerrestre->setDate(inicio.date());
     DataTerrestre->setEnabled(false);
@@ -104,3 +110,5 @@ void TAplicativo::MontarPaginaData()
         QStringLiteral("Calcular data convencional a partir da data estelar"), {175, 100, 23, 21},
         false);
 }
+
+} // namespace Janelas

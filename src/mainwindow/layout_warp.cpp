@@ -1,13 +1,15 @@
 // The page "Dobra Espacial": the FDT, FTD and DTF sub-pages and the help text.
-#include "mainwindow/aplicativo.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/layout_controls.h"
-#include "ui/spinner.h"
+#include "platform/spinner.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace Janelas {
 
 namespace {
 
@@ -200,3 +202,5 @@ void TAplicativo::MontarPaginaDobra()
     dentro->setContentsMargins(margem, margem, margem, margem);
     dentro->addWidget(AjudaValor);
 }
+
+} // namespace Janelas

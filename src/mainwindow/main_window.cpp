@@ -1,11 +1,13 @@
 // TAplicativo: creation and destruction of the window, its key preview, hint
 // inheritance and activation. The pages are built in layout_*.cpp and wired
 // in their own handler files.
-#include "mainwindow/aplicativo.h"
+#include "mainwindow/main_window.h"
 
+#include "datedialog/date_dialog.h"
 #include "mainwindow/layout_controls.h"
-#include "ui/error_report.h"
-#include "ui/spinner.h"
+#include "platform/error_report.h"
+#include "platform/key_filter.h"
+#include "platform/spinner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +21,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+namespace Janelas {
+
 TAplicativo* Aplicativo = nullptr;
 
 namespace {
@@ -29,39 +33,7 @@ constexpr Qt::WindowFlags kMoldura = Qt::Window | Qt::CustomizeWindowHint | Qt::
 constexpr int kDuracaoDaDica = 30000; // ms a hint stays up
 
 // Runs a handler from inside event delivery, where no exception may escape.
-template <class F> void Protegido(F&& f) { Ui::Protegido(std::forward<F>(f))(); }
-
-// The character a key types for the numeric filter, or null for the keys
-// that type none (arrows, Home/End, Delete, Insert, F-keys) and for Tab,
-// which focus navigation takes before any key filter.
-QChar CaractereDaTecla(const QKeyEvent* evento)
-{
-    const int tecla = evento->key();
-    const Qt::KeyboardModifiers modificadores = evento->modifiers();
-    switch (tecla) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return {};
-    case Qt::Key_Backspace:
-        return QChar(8);
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QChar(13);
-    case Qt::Key_Escape:
-        return QChar(27);
-    default:
-        break;
-    }
-    // Ctrl+letter gives its control character (Ctrl+V is 22), whatever text
-    // the platform attaches.
-    if ((modificadores & Qt::ControlModifier) && !(modificadores & Qt::AltModifier) &&
-        tecla >= Qt::Key_A && tecla <= Qt::Key_Z)
-        return QChar(tecla - Qt::Key_A + 1);
-    const bool especial = tecla >= Qt::Key_Escape && tecla != Qt::Key_unknown;
-    if (especial || evento->text().isEmpty())
-        return {};
-    return evento->text().at(0);
-}
+template <class F> void Protegido(F&& f) { Plataforma::Protegido(std::forward<F>(f))(); }
 
 } // namespace
 
@@ -69,7 +41,7 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
 {
     Aplicativo = this;
     setObjectName(QStringLiteral("Aplicativo"));
-    setFont(Layout::FontePadrao());
+    setFont(Plataforma::FontePadrao());
     setFixedSize(244, 232);
 
     Paginas = new QTabWidget(this);
@@ -91,8 +63,13 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
     ConectarPaginaDobra();
     ConectarPaginaDistancias();
 
+    // Installed before the preview below, so that the preview sees each key first.
+    FiltrarEditsNumericos();
     InstalarFiltro(this);
     FormCreate();
+
+    dialogoData_ = std::make_unique<TDialogoData>();
+    DialogoData = dialogoData_.get();
 }
 
 TAplicativo::~TAplicativo()
@@ -105,6 +82,8 @@ TAplicativo::~TAplicativo()
         filho->removeEventFilter(this);
     if (Aplicativo == this)
         Aplicativo = nullptr;
+    if (DialogoData == dialogoData_.get())
+        DialogoData = nullptr;
 }
 
 void TAplicativo::InstalarFiltro(QWidget* raiz)
@@ -114,8 +93,8 @@ void TAplicativo::InstalarFiltro(QWidget* raiz)
         filho->installEventFilter(this);
 }
 
-// The keyboard order of the design: among siblings by their tab numbers,
-// depth first, each page after its tab bar.
+// The keyboard order: among siblings by their tab numbers, depth first, each
+// page after its tab bar.
 void TAplicativo::DefinirOrdemTab()
 {
     const QList<QWidget*> ordem = {
@@ -149,16 +128,16 @@ void TAplicativo::DefinirOrdemTab()
     }
 }
 
-bool TAplicativo::EhEditNumerico(const QObject* objeto) const
+void TAplicativo::FiltrarEditsNumericos()
 {
-    const QObject* const numericos[] = {
-        FatorValor1,      DistaValor1,      FatorValor2,      TempoTotalReal2a, TempoTotalReal2d,
-        TempoTotalReal2h, TempoTotalReal2m, DistaValor3,      TempoTotalReal3a, TempoTotalReal3d,
-        TempoTotalReal3h, TempoTotalReal3m, DistaValorAL};
-    for (const QObject* edit : numericos)
-        if (edit == objeto)
-            return true;
-    return false;
+    auto* filtro = new Plataforma::FiltroDeTeclas(
+        [this](QChar& tecla) { return NumeroKeyPress(tecla); },
+        Plataforma::FiltroDeTeclas::TeclasDeDialogo::Filtradas, this);
+    for (QLineEdit* edit :
+         {FatorValor1, DistaValor1, FatorValor2, TempoTotalReal2a, TempoTotalReal2d,
+          TempoTotalReal2h, TempoTotalReal2m, DistaValor3, TempoTotalReal3a, TempoTotalReal3d,
+          TempoTotalReal3h, TempoTotalReal3m, DistaValorAL})
+        filtro->Vigiar(edit);
 }
 
 bool TAplicativo::eventFilter(QObject* objeto, QEvent* evento)
@@ -181,23 +160,6 @@ bool TAplicativo::eventFilter(QObject* objeto, QEvent* evento)
         break;
     case QEvent::KeyRelease:
         teclaEmEntrega_ = nullptr; // the next press is a new key, whatever its address
-        break;
-    case QEvent::InputMethod:
-        if (EhEditNumerico(objeto)) {
-            // Composed characters (dead keys, input methods) pass the same filter.
-            auto* entrada = static_cast<QInputMethodEvent*>(evento);
-            if (!entrada->commitString().isEmpty()) {
-                QString filtrado;
-                for (QChar caractere : entrada->commitString()) {
-                    bool aceito = false;
-                    Protegido([&] { aceito = NumeroKeyPress(caractere); });
-                    if (aceito && !caractere.isNull())
-                        filtrado += caractere;
-                }
-                entrada->setCommitString(filtrado, entrada->replacementStart(),
-                                         entrada->replacementLength());
-            }
-        }
         break;
     case QEvent::ToolTip:
         if (widget->window() == this)
@@ -223,8 +185,6 @@ bool TAplicativo::eventFilter(QObject* objeto, QEvent* evento)
 
 bool TAplicativo::PreverTecla(QObject* objeto, QKeyEvent* evento)
 {
-    if (reenviandoTecla_)
-        return false;
     // An ignored key event is offered to each parent in turn: the same event
     // reaching an ancestor of its last receiver is not a new key. The marker
     // lives until the key's release, since Qt reuses the address of one key
@@ -244,31 +204,8 @@ bool TAplicativo::PreverTecla(QObject* objeto, QKeyEvent* evento)
 
     QPointer<QObject> receptor(objeto);
     Protegido([&] { FormKeyDown(evento->key(), evento->modifiers()); });
-    if (!receptor)
-        return true;
-    return FiltrarTeclaNumerica(objeto, evento);
-}
-
-bool TAplicativo::FiltrarTeclaNumerica(QObject* objeto, QKeyEvent* evento)
-{
-    if (!EhEditNumerico(objeto))
-        return false;
-    const QChar original = CaractereDaTecla(evento);
-    if (original.isNull())
-        return false;
-    QChar caractere = original;
-    bool aceito = false; // a failing filter drops the key
-    Protegido([&] { aceito = NumeroKeyPress(caractere); });
-    if (!aceito || caractere.isNull())
-        return true;
-    if (caractere != original) {
-        QKeyEvent trocado(QEvent::KeyPress, evento->key(), evento->modifiers(), QString(caractere));
-        reenviandoTecla_ = true;
-        QCoreApplication::sendEvent(objeto, &trocado);
-        reenviandoTecla_ = false;
-        return true;
-    }
-    return false;
+    // A key whose handler destroyed its receiver goes no further.
+    return !receptor;
 }
 
 bool TAplicativo::MostrarDica(QWidget* alvo, QEvent* evento)
@@ -289,4 +226,4 @@ bool TAplicativo::MostrarDica(QWidget* alvo, QEvent* evento)
     return true;
 }
 
-void TAplicativo::keyPressEvent(QKeyEvent* evento) { QWidget::keyPressEvent(evento); }
+} // namespace Janelas

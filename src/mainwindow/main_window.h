@@ -1,16 +1,18 @@
 #pragma once
 // TAplicativo: the main window. Three pages (stardate, warp, distances), the
-// tray icon with its popup menu, and the one-second clock. Every control is a
-// member named, and objectName'd, as the design names it. The handlers live in
-// one source file per page:
-//   aplicativo.cpp        creation, destruction, wiring
+// tray icon with its popup menu, the one-second clock, and the date entry
+// dialog it owns. Every control is a member whose name is also its
+// objectName. The handlers live in one source file per page:
+//   main_window.cpp       creation, destruction, key preview, hints, activation
 //   layout_*.cpp          building the controls of each page
 //   stardate_page.cpp     recalculation, civil and fictional stardate, clock and modes
 //   back_conversion.cpp   setting the date from a Julian day or a stardate
-//   warp_page.cpp         FDT, FTD, DTF and the numeric key filter
+//   warp_page.cpp         FDT, FTD, DTF and the numeric key handler
 //   distance_page.cpp     light-years into parsecs, AU and km
 //   tray.cpp              notification icon, showing, placing, hiding, keys
-//   ../app/about.cpp      the About message
+//   about.cpp             the About message
+
+#include "calc/result.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -19,6 +21,7 @@
 #include <QTimeEdit>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QFrame;
@@ -30,7 +33,15 @@ class QPlainTextEdit;
 class QTabWidget;
 class QTimer;
 class QToolButton;
+
+namespace Plataforma {
 class AjusteNumerico;
+}
+
+namespace Janelas {
+
+using Plataforma::AjusteNumerico;
+class TDialogoData;
 
 class TAplicativo : public QWidget {
     Q_OBJECT
@@ -159,6 +170,9 @@ public:
     QTimer* Contador = nullptr;
     QSystemTrayIcon* DadosIcone = nullptr;
 
+    // The date entry dialog, created right after the window.
+    TDialogoData* Dialogo() const { return dialogoData_.get(); }
+
     // --- Window and tray (tray.cpp) -----------------------------------------
     void FormCreate();
     void FormDestroy();
@@ -184,21 +198,23 @@ public:
 
     // --- Stardate page (stardate_page.cpp) ----------------------------------
     void DataHoraTerrestreChange();
-    void CalculoDataEX(double data, double hora);
-    void CalculoDataER(double data, double hora);
-    void CalculoDataEF(double data, double hora);
+    // False when the calculation failed; the texts written before stay.
+    bool CalculoDataEX(double data, double hora);
+    bool CalculoDataER(double data, double hora);
+    bool CalculoDataEF(double data, double hora);
     void BotaoAjustarClick();
     void BotaoEditarClick();
     void ContadorTimer();
     void OpcaoFormatoClick();
 
     // The pickers' values as date values, and setting them from code (which
-    // fires no change handler: only the user's edits recalculate). The setters
-    // throw Util::Falha for a value the picker's range refuses.
+    // fires no change handler: only the user's edits recalculate). A date
+    // outside the picker's calendar, or a time that is not finite, is refused
+    // and nothing is set.
     double ValorDataTerrestre() const;
     double ValorHoraTerrestre() const;
-    void DefinirDataTerrestre(double data);
-    void DefinirHoraTerrestre(double hora);
+    Calc::Resultado<void> DefinirDataTerrestre(double data);
+    Calc::Resultado<void> DefinirHoraTerrestre(double hora);
 
     // --- Back-conversions (back_conversion.cpp) ------------------------------
     void BotaoCalcularDJClick();
@@ -223,7 +239,6 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void MontarPaginaData();
@@ -235,21 +250,24 @@ private:
     void ConectarPaginaDobra();
     void ConectarPaginaDistancias();
 
-    // Key preview, hint inheritance and activation (aplicativo.cpp).
+    // Key preview, hint inheritance and activation (main_window.cpp).
     void InstalarFiltro(QWidget* raiz);
+    void FiltrarEditsNumericos();
+    bool EditarNoDialogo(const QLineEdit* campo); // back_conversion.cpp
     void DefinirOrdemTab();
     bool PreverTecla(QObject* objeto, QKeyEvent* evento);
-    bool FiltrarTeclaNumerica(QObject* objeto, QKeyEvent* evento);
     bool MostrarDica(QWidget* alvo, QEvent* evento);
-    bool EhEditNumerico(const QObject* objeto) const;
     // One key event travels up the parent chain while it is ignored; the
     // preview must see it once.
     const QEvent* teclaEmEntrega_ = nullptr;
     QPointer<QObject> receptorDaTecla_;
-    bool reenviandoTecla_ = false;
     // The activation event runs FormActivate once per showing of the window.
     bool ativacaoPendente_ = true;
+
+    std::unique_ptr<TDialogoData> dialogoData_;
 };
 
 // The program-wide reference to the one main window.
 extern TAplicativo* Aplicativo;
+
+} // namespace Janelas

@@ -1,15 +1,15 @@
 // The page "Data Estelar": recalculation from the pickers, the civil and the
 // fictional stardate, the clock and the automatic/manual mode. The mode lives
 // only in the enabled states of the controls.
-#include "mainwindow/aplicativo.h"
+#include "mainwindow/main_window.h"
 
+#include "calc/calendar.h"
 #include "calc/civil_stardate.h"
 #include "calc/fictional_stardate.h"
-#include "ui/date_values.h"
-#include "ui/error_report.h"
-#include "ui/message_dialog.h"
+#include "platform/date_values.h"
+#include "platform/error_report.h"
+#include "platform/message_dialog.h"
 #include "util/date_text.h"
-#include "util/failure.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,14 +18,16 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace Janelas {
+
 namespace {
 
 QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
 
 void ErroDeCalculo()
 {
-    Util::Mensagem(QStringLiteral("Erro ao tentar calcular a data estelar."),
-                   Util::TipoMensagem::Erro, Util::BotaoOk, 0);
+    Plataforma::Mensagem(QStringLiteral("Erro ao tentar calcular a data estelar."),
+                   Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
 }
 
 } // namespace
@@ -33,86 +35,90 @@ void ErroDeCalculo()
 void TAplicativo::ConectarPaginaData()
 {
     // Only the user's edits arrive here: code sets the pickers with signals blocked.
-    auto mudanca = Ui::Protegido([this] { DataHoraTerrestreChange(); });
+    auto mudanca = Plataforma::Protegido([this] { DataHoraTerrestreChange(); });
     connect(DataTerrestre, &QDateEdit::dateChanged, this, [mudanca](QDate) { mudanca(); });
     connect(HoraTerrestre, &QTimeEdit::timeChanged, this, [mudanca](QTime) { mudanca(); });
     connect(BotaoAjustar, &QToolButton::clicked, this,
-            Ui::Protegido([this](bool) { BotaoAjustarClick(); }));
+            Plataforma::Protegido([this](bool) { BotaoAjustarClick(); }));
     connect(BotaoEditar, &QToolButton::clicked, this,
-            Ui::Protegido([this](bool) { BotaoEditarClick(); }));
+            Plataforma::Protegido([this](bool) { BotaoEditarClick(); }));
     connect(BotaoCalcularDJ, &QToolButton::clicked, this,
-            Ui::Protegido([this](bool) { BotaoCalcularDJClick(); }));
+            Plataforma::Protegido([this](bool) { BotaoCalcularDJClick(); }));
     connect(BotaoCalcularDE, &QToolButton::clicked, this,
-            Ui::Protegido([this](bool) { BotaoCalcularDEClick(); }));
+            Plataforma::Protegido([this](bool) { BotaoCalcularDEClick(); }));
     // clicked: the user's tick by mouse or keyboard, after the box has its new state.
     connect(OpcaoFormato, &QCheckBox::clicked, this,
-            Ui::Protegido([this](bool) { OpcaoFormatoClick(); }));
+            Plataforma::Protegido([this](bool) { OpcaoFormatoClick(); }));
 }
 
-double TAplicativo::ValorDataTerrestre() const { return Ui::ValorDaData(DataTerrestre->date()); }
-
-double TAplicativo::ValorHoraTerrestre() const { return Ui::ValorDaHora(HoraTerrestre->time()); }
-
-void TAplicativo::DefinirDataTerrestre(double data)
+double TAplicativo::ValorDataTerrestre() const
 {
-    const QDate dia = Ui::DataDoValor(data);
-    if (!dia.isValid() || dia < DataTerrestre->minimumDate() || dia > DataTerrestre->maximumDate())
-        throw Util::Falha("Data fora do intervalo do calendário (14/09/1752 a 31/12/9999).");
+    return Plataforma::ValorDaData(DataTerrestre->date());
+}
+
+double TAplicativo::ValorHoraTerrestre() const
+{
+    return Plataforma::ValorDaHora(HoraTerrestre->time());
+}
+
+Calc::Resultado<void> TAplicativo::DefinirDataTerrestre(double data)
+{
+    const Calc::Resultado<double> dia = Calc::DiaDoCalendario(data);
+    if (!dia)
+        return Calc::Recusa{dia.Motivo()};
     const QSignalBlocker bloqueio(DataTerrestre);
-    DataTerrestre->setDate(dia);
+    DataTerrestre->setDate(Plataforma::DataDoValor(*dia));
+    return {};
 }
 
-void TAplicativo::DefinirHoraTerrestre(double hora)
+Calc::Resultado<void> TAplicativo::DefinirHoraTerrestre(double hora)
 {
-    const QTime instante = Ui::HoraDoValor(hora);
+    const QTime instante = Plataforma::HoraDoValor(hora);
     if (!instante.isValid())
-        throw Util::Falha("Hora inválida.");
+        return Calc::Recusa{"Hora inválida."};
     const QSignalBlocker bloqueio(HoraTerrestre);
     HoraTerrestre->setTime(instante);
+    return {};
 }
 
 void TAplicativo::DataHoraTerrestreChange()
 {
-    try {
-        const double data = ValorDataTerrestre();
-        const double hora = ValorHoraTerrestre();
-        CalculoDataEX(data, hora);
-    } catch (...) {
-        // The texts written before the failure stay.
+    // The texts written before a failure stay.
+    if (!CalculoDataEX(ValorDataTerrestre(), ValorHoraTerrestre()))
         ErroDeCalculo();
-    }
 }
 
-void TAplicativo::CalculoDataEX(double data, double hora)
+bool TAplicativo::CalculoDataEX(double data, double hora)
 {
-    if (OpcaoFormato->isChecked())
-        CalculoDataEF(data, hora);
-    else
-        CalculoDataER(data, hora);
+    return OpcaoFormato->isChecked() ? CalculoDataEF(data, hora) : CalculoDataER(data, hora);
 }
 
-void TAplicativo::CalculoDataER(double data, double hora)
+bool TAplicativo::CalculoDataER(double data, double hora)
 {
     const Calc::DataCivil civil = Calc::CalculoDataER(data, hora);
-    if (civil.falhaDiaJuliano)
-        ErroDeCalculo();
-    DataJuliana->setText(Texto(civil.diaJuliano));
+    if (!civil.diaJuliano)
+        ErroDeCalculo(); // the figures then carry the fallback 0
+    DataJuliana->setText(Texto(civil.textoDiaJuliano));
     DataEstelar->setText(Texto(civil.dataEstelar));
     if (!civil.dataPorExtenso)
-        throw Util::Falha("Não foi possível escrever a data por extenso.");
+        return false;
     DataExtn->setText(Texto(*civil.dataPorExtenso));
     BotaoCalcularDJ->setEnabled(!OpcaoFormato->isChecked());
     BotaoCalcularDE->setEnabled(true);
+    return true;
 }
 
-void TAplicativo::CalculoDataEF(double data, double hora)
+bool TAplicativo::CalculoDataEF(double data, double hora)
 {
-    const Calc::DataFiccional ficcional = Calc::CalculoDataEF(data, hora);
+    const Calc::Resultado<Calc::DataFiccional> ficcional = Calc::CalculoDataEF(data, hora);
+    if (!ficcional)
+        return false;
     DataJuliana->clear();
-    DataEstelar->setText(Texto(ficcional.dataEstelar));
-    if (ficcional.anoInferior)
-        Util::Mensagem(QStringLiteral("Ano inferior ao de referência (2324)!"),
-                       Util::TipoMensagem::Informacao, Util::BotaoOk, 0);
+    DataEstelar->setText(Texto(ficcional->dataEstelar));
+    if (ficcional->anoInferior)
+        Plataforma::Mensagem(QStringLiteral("Ano inferior ao de referência (2324)!"),
+                             Plataforma::TipoMensagem::Informacao, Plataforma::BotaoOk, 0);
+    return true;
 }
 
 void TAplicativo::BotaoAjustarClick()
@@ -136,22 +142,15 @@ void TAplicativo::BotaoEditarClick()
 void TAplicativo::ContadorTimer()
 {
     // One reading of the clock, so that date and time cannot straddle midnight.
+    // A refused date ends the tick in the general error report.
     const QDateTime agora = Relogio();
     if (!DataTerrestre->isEnabled()) {
-        double hoje = Ui::ValorDaData(agora.date());
-        if (OpcaoFormato->isChecked()) {
-            QDate dia = agora.date();
-            // 29 February has no day 350 years away (350 is no multiple of 4):
-            // the clock then shows 28 February, as the ticks of that day should
-            // not raise a report every second.
-            if (dia.month() == 2 && dia.day() == 29)
-                dia = dia.addDays(-1);
-            hoje = Util::DeslocarEra('+', Ui::ValorDaData(dia));
-        }
-        DefinirDataTerrestre(hoje);
+        const double hoje = Plataforma::Exigir(Calc::DataDoRelogio(
+            Plataforma::ValorDaData(agora.date()), OpcaoFormato->isChecked()));
+        Plataforma::Exigir(DefinirDataTerrestre(hoje));
     }
     if (!HoraTerrestre->isEnabled())
-        DefinirHoraTerrestre(Ui::ValorDaHora(agora.time()));
+        Plataforma::Exigir(DefinirHoraTerrestre(Plataforma::ValorDaHora(agora.time())));
     if (!DataTerrestre->isEnabled() && !HoraTerrestre->isEnabled())
         DataHoraTerrestreChange();
 }
@@ -164,10 +163,14 @@ void TAplicativo::OpcaoFormatoClick()
     BotaoCalcularDJ->setEnabled(!ficcional);
     if (ficcional)
         DataJuliana->clear();
-    // Manual mode: the picked date moves with the era. A failure here (29
-    // February) is left to the general error report.
+    // Manual mode: the picked date moves with the era. A date that has no
+    // counterpart (29 February, a year past 9999) ends the click in the
+    // general error report.
     if (DataTerrestre->isEnabled())
-        DefinirDataTerrestre(Util::DeslocarEra(ficcional ? '+' : '-', ValorDataTerrestre()));
+        Plataforma::Exigir(
+            DefinirDataTerrestre(Util::DeslocarEra(ficcional ? '+' : '-', ValorDataTerrestre())));
     if (DataTerrestre->isEnabled() && HoraTerrestre->isEnabled())
         DataHoraTerrestreChange();
 }
+
+} // namespace Janelas

@@ -1,9 +1,10 @@
 // Notification icon, showing, placing and hiding the window, its keys, and
 // ending the program.
-#include "mainwindow/aplicativo.h"
+#include "mainwindow/main_window.h"
 
-#include "ui/date_values.h"
-#include "ui/error_report.h"
+#include "platform/date_values.h"
+#include "platform/error_report.h"
+#include "platform/program.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,28 +15,16 @@
 #include <QScreen>
 #include <QTabWidget>
 
-// The icons live in a static library, whose resource object nothing else
-// references: pull it in here so ":/icones/..." exists before the window is built.
-static int CarregarRecursos()
-{
-    Q_INIT_RESOURCE(resources);
-    return 0;
-}
-[[maybe_unused]] static const int recursosCarregados = CarregarRecursos();
-
-namespace {
-
-const QString kTitulo = QStringLiteral("Calculadora Zendralítica");
-
-} // namespace
+namespace Janelas {
 
 void TAplicativo::FormCreate()
 {
-    setWindowTitle(kTitulo);
+    const QString titulo = QString::fromUtf8(Plataforma::kTituloDoPrograma);
+    setWindowTitle(titulo);
     // The application's title. Not the display name: Qt would append that to
     // the caption of every message box ("Erro — Calculadora Zendralítica").
-    QApplication::setApplicationName(kTitulo);
-    // The 30 s hint display is applied where the hints are shown (aplicativo.cpp).
+    QApplication::setApplicationName(titulo);
+    // The 30 s hint display is applied where the hints are shown (main_window.cpp).
 
     const QIcon icone(QStringLiteral(":/icones/vortelix.svg"));
     setWindowIcon(icone);
@@ -48,11 +37,11 @@ void TAplicativo::FormCreate()
 
     DadosIcone = new QSystemTrayIcon(icone, this);
     DadosIcone->setObjectName(QStringLiteral("DadosIcone"));
-    DadosIcone->setToolTip(kTitulo);
+    DadosIcone->setToolTip(titulo);
     // No setContextMenu: the menu opens from MensagemBandeja, like every other
     // mouse action, and MenuFlutuantePopup runs on its aboutToShow.
     connect(DadosIcone, &QSystemTrayIcon::activated, this,
-            Ui::Protegido(
+            Plataforma::Protegido(
                 [this](QSystemTrayIcon::ActivationReason motivo) { MensagemBandeja(motivo); }));
     DadosIcone->show();
 }
@@ -94,9 +83,9 @@ void TAplicativo::FormActivate()
     // the fictional 350 years).
     const QDateTime agora = Relogio();
     if (!DataTerrestre->isEnabled())
-        DefinirDataTerrestre(Ui::ValorDaData(agora.date()));
+        Plataforma::Exigir(DefinirDataTerrestre(Plataforma::ValorDaData(agora.date())));
     if (!HoraTerrestre->isEnabled())
-        DefinirHoraTerrestre(Ui::ValorDaHora(agora.time()));
+        Plataforma::Exigir(DefinirHoraTerrestre(Plataforma::ValorDaHora(agora.time())));
 }
 
 void TAplicativo::FormDeactivate()
@@ -160,3 +149,5 @@ void TAplicativo::MensagemBandeja(QSystemTrayIcon::ActivationReason motivo)
         break;
     }
 }
+
+} // namespace Janelas

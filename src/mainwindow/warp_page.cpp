@@ -1,18 +1,20 @@
-// Handlers of the page "Dobra Espacial" (FDT, FTD, DTF) and the key filter of
-// every numeric input of the warp and distance pages. The handlers only move
-// texts between the edits and the calculators of calc/warp.h; a calculation
-// that fails leaves the outputs with the texts of the last one that worked.
-#include "mainwindow/aplicativo.h"
+// Handlers of the page "Dobra Espacial" (FDT, FTD, DTF) and the key handler
+// of every numeric input of the warp and distance pages. The handlers only
+// move texts between the edits and the calculators of calc/warp.h; a refused
+// calculation leaves the outputs with the texts of the last one that worked,
+// and any other failure is ignored (Silencioso).
+#include "mainwindow/main_window.h"
 
 #include "calc/distance_input.h"
+#include "calc/numeric_keys.h"
 #include "calc/warp.h"
-#include "ui/error_report.h"
-#include "ui/message_dialog.h"
-#include "util/format_settings.h"
+#include "platform/error_report.h"
+#include "platform/message_dialog.h"
 
 #include <QLineEdit>
-#include <exception>
 #include <string>
+
+namespace Janelas {
 
 namespace {
 
@@ -28,7 +30,7 @@ QString Texto(const std::string& texto)
 
 void MostrarErro(const QString& texto)
 {
-    Util::Mensagem(texto, Util::TipoMensagem::Erro, Util::BotaoOk, 0);
+    Plataforma::Mensagem(texto, Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
 }
 
 // Validates a factor edit. On a factor out of range the message is shown and
@@ -50,10 +52,11 @@ bool FatorAceito(QLineEdit* fator)
 
 void TAplicativo::ConectarPaginaDobra()
 {
-    const auto fdtFator = Ui::Protegido([this](const QString&) { FatorValor1Change(); });
-    const auto fdtDistancia = Ui::Protegido([this](const QString&) { DistaValor1Change(); });
-    const auto ftd = Ui::Protegido([this](const QString&) { FatorValor2Change(); });
-    const auto dtf = Ui::Protegido([this](const QString&) { DistaValor3Change(); });
+    const auto fdtFator = Plataforma::Silencioso([this](const QString&) { FatorValor1Change(); });
+    const auto fdtDistancia =
+        Plataforma::Silencioso([this](const QString&) { DistaValor1Change(); });
+    const auto ftd = Plataforma::Silencioso([this](const QString&) { FatorValor2Change(); });
+    const auto dtf = Plataforma::Silencioso([this](const QString&) { DistaValor3Change(); });
 
     connect(FatorValor1, &QLineEdit::textChanged, this, fdtFator);
     connect(DistaValor1, &QLineEdit::textChanged, this, fdtDistancia);
@@ -67,11 +70,7 @@ void TAplicativo::ConectarPaginaDobra()
 
 bool TAplicativo::NumeroKeyPress(QChar& tecla)
 {
-    // The separator is read at every key, so a change of the settings applies
-    // at once; it is one character, possibly outside Latin-1.
-    const QString separador = QString::fromStdString(Util::Configuracao().separadorDecimal);
-    const bool aceita = tecla == QChar(8) || tecla == u'.' || (tecla >= u'0' && tecla <= u'9') ||
-                        QString(tecla) == separador;
+    const bool aceita = Calc::TeclaNumericaAceita(QString(tecla).toStdString());
     if (!aceita)
         tecla = QChar();
     return aceita;
@@ -81,92 +80,72 @@ bool TAplicativo::NumeroKeyPress(QChar& tecla)
 
 void TAplicativo::FatorValor1Change()
 {
-    try {
-        if (FatorAceito(FatorValor1))
-            CalculoDobra1(FatorValor1->text(), DistaValor1->text());
-    } catch (...) {
-        // Failures of the warp page are ignored: the outputs keep their texts.
-    }
+    if (FatorAceito(FatorValor1))
+        CalculoDobra1(FatorValor1->text(), DistaValor1->text());
 }
 
 void TAplicativo::DistaValor1Change()
 {
-    try {
-        // Read as the calculation reads it, so that a grouped "-1.000" is refused too.
-        if (Calc::LerDistancia(Texto(DistaValor1->text())) < 0) {
-            MostrarErro(QStringLiteral("Entre com um valor positivo."));
-            return;
-        }
-        CalculoDobra1(FatorValor1->text(), DistaValor1->text());
-    } catch (...) {
+    // Read as the calculation reads it, so that a grouped "-1.000" is refused too.
+    if (Calc::LerDistancia(Texto(DistaValor1->text())) < 0) {
+        MostrarErro(QStringLiteral("Entre com um valor positivo."));
+        return;
     }
+    CalculoDobra1(FatorValor1->text(), DistaValor1->text());
 }
 
 void TAplicativo::CalculoDobra1(const QString& fator, const QString& distancia)
 {
-    try {
-        const auto resultado = Calc::CalculoDobra1(Texto(fator), Texto(distancia));
-        if (!resultado)
-            return;
-        TempoTotalReal1->setText(Texto(resultado->tempo));
-        // Placeholders and "Infinito" leave the hint with the last computed time.
-        if (resultado->dica)
-            TempoTotalReal1->setToolTip(Texto(*resultado->dica));
-        VelocidadeMult1->setText(Texto(resultado->velocidadeMultiplo));
-        VelocidadeReal1->setText(Texto(resultado->velocidadeReal));
-    } catch (...) {
-    }
+    const auto resultado = Calc::CalculoDobra1(Texto(fator), Texto(distancia));
+    if (!resultado)
+        return;
+    TempoTotalReal1->setText(Texto(resultado->tempo));
+    // Placeholders and "Infinito" leave the hint with the last computed time.
+    if (resultado->dica)
+        TempoTotalReal1->setToolTip(Texto(*resultado->dica));
+    VelocidadeMult1->setText(Texto(resultado->velocidadeMultiplo));
+    VelocidadeReal1->setText(Texto(resultado->velocidadeReal));
 }
 
 // --- FTD: factor and time give the distance -----------------------------------
 
 void TAplicativo::FatorValor2Change()
 {
-    try {
-        if (FatorAceito(FatorValor2))
-            CalculoDobra2(FatorValor2->text(), TempoTotalReal2a->text(), TempoTotalReal2d->text(),
-                          TempoTotalReal2h->text(), TempoTotalReal2m->text());
-    } catch (...) {
-    }
+    if (FatorAceito(FatorValor2))
+        CalculoDobra2(FatorValor2->text(), TempoTotalReal2a->text(), TempoTotalReal2d->text(),
+                      TempoTotalReal2h->text(), TempoTotalReal2m->text());
 }
 
 void TAplicativo::CalculoDobra2(const QString& fator, const QString& anos, const QString& dias,
                                 const QString& horas, const QString& minutos)
 {
-    try {
-        const auto distancia = Calc::CalculoDobra2(Texto(fator), Texto(anos), Texto(dias),
-                                                   Texto(horas), Texto(minutos));
-        if (distancia)
-            DistaValor2->setText(Texto(*distancia));
-    } catch (...) {
-    }
+    const auto distancia = Calc::CalculoDobra2(Texto(fator), Texto(anos), Texto(dias),
+                                               Texto(horas), Texto(minutos));
+    if (distancia)
+        DistaValor2->setText(Texto(*distancia));
 }
 
 // --- DTF: distance and time give the factor -----------------------------------
 
 void TAplicativo::DistaValor3Change()
 {
-    try {
-        CalculoDobra3(DistaValor3->text(), TempoTotalReal3a->text(), TempoTotalReal3d->text(),
-                      TempoTotalReal3h->text(), TempoTotalReal3m->text());
-    } catch (...) {
-    }
+    CalculoDobra3(DistaValor3->text(), TempoTotalReal3a->text(), TempoTotalReal3d->text(),
+                  TempoTotalReal3h->text(), TempoTotalReal3m->text());
 }
 
 void TAplicativo::CalculoDobra3(const QString& distancia, const QString& anos, const QString& dias,
                                 const QString& horas, const QString& minutos)
 {
-    try {
-        const auto resultado = Calc::CalculoDobra3(Texto(distancia), Texto(anos), Texto(dias),
-                                                   Texto(horas), Texto(minutos));
-        if (!resultado)
-            return;
-        FatorValor3->setText(Texto(resultado->fator));
-        // Shown on every change that stays above the limit: each one recomputes.
-        if (resultado->limite)
-            Util::Mensagem(
-                QStringLiteral("O fator de dobra calculado está próximo do limite teórico."),
-                Util::TipoMensagem::Informacao, Util::BotaoOk, 0);
-    } catch (...) {
-    }
+    const auto resultado = Calc::CalculoDobra3(Texto(distancia), Texto(anos), Texto(dias),
+                                               Texto(horas), Texto(minutos));
+    if (!resultado)
+        return;
+    FatorValor3->setText(Texto(resultado->fator));
+    // Shown on every change that stays above the limit: each one recomputes.
+    if (resultado->limite)
+        Plataforma::Mensagem(
+            QStringLiteral("O fator de dobra calculado está próximo do limite teórico."),
+            Plataforma::TipoMensagem::Informacao, Plataforma::BotaoOk, 0);
 }
+
+} // namespace Janelas

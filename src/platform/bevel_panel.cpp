@@ -1,7 +1,9 @@
-#include "mainwindow/bevel_panel.h"
+#include "platform/bevel_panel.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
+
+namespace Plataforma {
 
 PainelChanfrado::PainelChanfrado(Chanfro externo, Chanfro interno, int borda, QWidget* parent)
     : QFrame(parent), externo_(externo), interno_(interno), borda_(borda)
@@ -18,13 +20,17 @@ void PainelChanfrado::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);
     QRect area = rect();
+    // Light on the top and left edges and dark on the others for a raised
+    // bevel, the reverse for a lowered one.
     auto chanfrar = [&](Chanfro chanfro) {
         if (chanfro == Chanfro::Nenhum)
             return;
-        qDrawShadeRect(&pintor, area, palette(), chanfro == Chanfro::Rebaixado, 1, 0);
+        qDrawShadePanel(&pintor, area, palette(), chanfro == Chanfro::Rebaixado, 1);
         area.adjust(1, 1, -1, -1);
     };
     chanfrar(externo_);
     area.adjust(borda_, borda_, -borda_, -borda_);
     chanfrar(interno_);
 }
+
+} // namespace Plataforma

@@ -1,9 +1,12 @@
 #pragma once
-// A classic double-bevelled panel: an outer bevel at its edge, a border of
-// plain face colour, then an inner bevel. Children are placed relative to the
-// panel's outer corner, the bevels being painted over the client area.
+// PainelChanfrado: a classic double-bevelled panel: a one-pixel outer bevel
+// at its edge, a border of plain face colour, then a one-pixel inner bevel.
+// Children are placed relative to the panel's outer corner, the bevels being
+// painted over the client area.
 
 #include <QFrame>
+
+namespace Plataforma {
 
 class PainelChanfrado : public QFrame {
 public:
@@ -22,3 +25,5 @@ private:
     Chanfro interno_;
     int borda_;
 };
+
+} // namespace Plataforma

@@ -1,9 +1,9 @@
-#include "ui/date_values.h"
+#include "platform/date_values.h"
 
 #include <cmath>
 #include <limits>
 
-namespace Ui {
+namespace Plataforma {
 namespace {
 
 const QDate kEpoca(1899, 12, 30);
@@ -51,4 +51,4 @@ QTime HoraDoValor(double valor)
     return QTime::fromMSecsSinceStartOfDay(ms);
 }
 
-} // namespace Ui
+} // namespace Plataforma

@@ -5,11 +5,11 @@
 #include <QDate>
 #include <QTime>
 
-namespace Ui {
+namespace Plataforma {
 
 double ValorDaData(QDate data);   // midnight of the day
 QDate DataDoValor(double valor);  // the calendar day; invalid QDate when out of range
 double ValorDaHora(QTime hora);   // fraction of a day, milliseconds included
 QTime HoraDoValor(double valor);  // time of day of the value, to the millisecond
 
-} // namespace Ui
+} // namespace Plataforma

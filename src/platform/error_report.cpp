@@ -1,30 +1,32 @@
-#include "ui/error_report.h"
+#include "platform/error_report.h"
 
-#include "ui/system_sound.h"
+#include "platform/deferred_delete.h"
+#include "platform/message_dialog.h"
+#include "platform/program.h"
+#include "platform/system_sound.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace Ui {
+namespace Plataforma {
 
 void RelatarFalha(const QString& mensagem)
 {
     auto* caixa = new QMessageBox;
-    struct DescarteAdiado {
-        QMessageBox* caixa;
-        ~DescarteAdiado() { caixa->deleteLater(); }
-    } descarte{caixa};
+    DescarteAdiado descarte(caixa);
 
     caixa->setWindowFlag(Qt::WindowStaysOnTopHint); // above the stay-on-top main window
     caixa->setIcon(QMessageBox::Critical);
-    caixa->setWindowTitle(QStringLiteral("Calculadora Zendralítica"));
+    caixa->setWindowTitle(QString::fromUtf8(kTituloDoPrograma));
     caixa->setTextFormat(Qt::PlainText);
     caixa->setText(mensagem);
     QPushButton* ok = caixa->addButton(QStringLiteral("&Ok"), QMessageBox::AcceptRole);
     caixa->setDefaultButton(ok);
     caixa->setEscapeButton(ok);
-    TocarSom(Util::TipoMensagem::Erro);
+    TocarSom(TipoMensagem::Erro);
+    if (RespostaDoRespondedor(*caixa))
+        return;
     caixa->exec();
 }
 
-} // namespace Ui
+} // namespace Plataforma

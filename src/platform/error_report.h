@@ -1,26 +1,31 @@
 #pragma once
-// The general error report. Every handler is connected through Protegido, so
-// that a failure no handler catches ends the handling of that event only: it
-// is shown in an error box titled "Calculadora Zendralítica" with the
-// failure's own message, and the event loop goes on. No exception may cross
-// Qt's event loop.
+// How a handler's failure ends. Every handler is connected through one of two
+// wrappers, chosen once at the connect, so that handler bodies stay
+// straight-line code and no exception crosses Qt's event loop:
+// - Protegido: a failure ends the handling of that event only, and is shown
+//   in the general error report, an error box titled with the program's
+//   title and holding the failure's own message;
+// - Silencioso: a failure ends the handling of that event, and nothing is
+//   shown; the outputs keep the texts they had.
+
+#include "calc/result.h"
+#include "util/failure.h"
 
 #include <QString>
 #include <concepts>
 #include <exception>
 #include <utility>
 
-namespace Ui {
+namespace Plataforma {
 
-// Shows the error box for a failure that reached the event loop.
+// Shows the general error report for a failure that reached the event loop.
 void RelatarFalha(const QString& mensagem);
 
-template <class Handler>
-auto Protegido(Handler handler)
+// Constrained so that Qt's connect can find how many of a signal's arguments
+// the handler takes (it drops trailing ones, such as QTimer::timeout's
+// private tag, until the call is valid).
+template <class Handler> auto Protegido(Handler handler)
 {
-    // Constrained so that Qt's connect can find how many of a signal's
-    // arguments the handler takes (it drops trailing ones, such as
-    // QTimer::timeout's private tag, until the call is valid).
     return [handler = std::move(handler)]<class... Args>(Args&&... args)
         requires std::invocable<const Handler&, Args...>
     {
@@ -34,4 +39,31 @@ auto Protegido(Handler handler)
     };
 }
 
-} // namespace Ui
+template <class Handler> auto Silencioso(Handler handler)
+{
+    return [handler = std::move(handler)]<class... Args>(Args&&... args)
+        requires std::invocable<const Handler&, Args...>
+    {
+        try {
+            handler(std::forward<Args>(args)...);
+        } catch (...) {
+        }
+    };
+}
+
+// The value of a calculation, or the end of the handler: a refusal is thrown
+// on as a failure, for the handler's wrapper to report or ignore.
+template <class T> T Exigir(const Calc::Resultado<T>& resultado)
+{
+    if (!resultado)
+        throw Util::Falha(resultado.Motivo());
+    return *resultado;
+}
+
+inline void Exigir(const Calc::Resultado<void>& resultado)
+{
+    if (!resultado)
+        throw Util::Falha(resultado.Motivo());
+}
+
+} // namespace Plataforma

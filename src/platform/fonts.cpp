@@ -1,6 +1,6 @@
-#include "ui/fonts.h"
+#include "platform/fonts.h"
 
-namespace Ui {
+namespace Plataforma {
 
 QFont FontePadrao()
 {
@@ -16,4 +16,4 @@ QFont FonteEstreita()
     return fonte;
 }
 
-} // namespace Ui
+} // namespace Plataforma

@@ -1,11 +1,11 @@
-#include "ui/locale_setup.h"
+#include "platform/locale_setup.h"
 
 #include "util/format_settings.h"
 
 #include <QLocale>
 #include <QString>
 
-namespace Ui {
+namespace Plataforma {
 namespace {
 
 // Util keeps one character per separator; Qt 6 may hand over a string.
@@ -40,9 +40,10 @@ void Definir(std::string& destino, const QString& valor, const char* reserva)
 
 } // namespace
 
-void AplicarLocale(const QLocale& locale)
+void AplicarConvencoes(const QLocale& locale, int anoCorrente)
 {
     Util::Formatos& formatos = Util::Configuracao();
+    formatos.inicioJanelaDoisDigitos = anoCorrente - 50;
     Definir(formatos.separadorDecimal, PrimeiroCaractere(locale.decimalPoint()), ",");
     Definir(formatos.separadorMilhares, PrimeiroCaractere(locale.groupSeparator()), ".");
     Definir(formatos.separadorData, SeparadorDoFormato(locale.dateFormat(QLocale::ShortFormat)), "/");
@@ -54,4 +55,4 @@ void AplicarLocale(const QLocale& locale)
     Definir(formatos.separadorHora, hora, ":");
 }
 
-} // namespace Ui
+} // namespace Plataforma

@@ -1,10 +1,12 @@
 #pragma once
-// Reads the user's locale once at start into Util::Configuracao().
+// Hands the user's conventions to the core once at start: the locale's
+// separators and the two-digit-year window, which begins 50 years before the
+// current year.
 
 class QLocale;
 
-namespace Ui {
+namespace Plataforma {
 
-void AplicarLocale(const QLocale& locale);
+void AplicarConvencoes(const QLocale& locale, int anoCorrente);
 
-} // namespace Ui
+} // namespace Plataforma

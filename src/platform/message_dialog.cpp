@@ -1,7 +1,8 @@
-#include "ui/message_dialog.h"
+#include "platform/message_dialog.h"
 
-#include "ui/system_sound.h"
-#include "ui/window_placement.h"
+#include "platform/deferred_delete.h"
+#include "platform/system_sound.h"
+#include "platform/window_placement.h"
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -10,7 +11,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-namespace Util {
+namespace Plataforma {
 namespace {
 
 struct DefinicaoBotao {
@@ -96,12 +97,11 @@ private:
     QAbstractButton* clicado_ = nullptr;
 };
 
-// Hands the dialog over for disposal once control is back in the event loop,
-// also when building or showing it throws.
-struct DescarteAdiado {
-    QMessageBox* caixa;
-    ~DescarteAdiado() { caixa->deleteLater(); }
-};
+std::function<int(const MensagemExibida&)>& Respondedor()
+{
+    static std::function<int(const MensagemExibida&)> respondedor;
+    return respondedor;
+}
 
 QString QuebrasDeLinha(QString texto)
 {
@@ -116,7 +116,7 @@ std::uint16_t Mensagem(const QString& texto, TipoMensagem tipo, ConjuntoBotoes b
                        std::int32_t contextoAjuda)
 {
     auto* caixa = new CaixaMensagem;
-    DescarteAdiado descarte{caixa};
+    DescarteAdiado descarte(caixa);
 
     switch (tipo) {
     case TipoMensagem::Aviso:
@@ -178,10 +178,43 @@ std::uint16_t Mensagem(const QString& texto, TipoMensagem tipo, ConjuntoBotoes b
     }
 
     if (tipo == TipoMensagem::Erro || tipo == TipoMensagem::Informacao || tipo == TipoMensagem::Confirmacao) {
-        Ui::TocarSom(tipo);
+        Plataforma::TocarSom(tipo);
+    }
+    if (const auto resposta = RespostaDoRespondedor(*caixa)) {
+        if (*resposta == nullptr)
+            return ResultadoCancelar; // the close box
+        return static_cast<std::uint16_t>((*resposta)->property(kPropriedadeResultado).toInt());
     }
     caixa->exec();
     return caixa->Resultado();
 }
 
-} // namespace Util
+void DefinirRespondedorDeMensagens(std::function<int(const MensagemExibida&)> respondedor)
+{
+    Respondedor() = std::move(respondedor);
+}
+
+std::optional<QAbstractButton*> RespostaDoRespondedor(const QMessageBox& caixa)
+{
+    if (!Respondedor())
+        return std::nullopt;
+    MensagemExibida exibida;
+    exibida.titulo = caixa.windowTitle();
+    exibida.texto = caixa.text();
+    exibida.icone = caixa.icon();
+    // The buttons in the order the box lays them out.
+    QList<QAbstractButton*> botoes;
+    if (const auto* fila = caixa.findChild<QDialogButtonBox*>())
+        botoes = fila->buttons();
+    for (QAbstractButton* botao : botoes) {
+        exibida.botoes.append(botao->text());
+        if (botao == caixa.defaultButton())
+            exibida.botaoPadrao = static_cast<int>(exibida.botoes.size() - 1);
+    }
+    const int escolhido = Respondedor()(exibida);
+    if (escolhido < 0 || escolhido >= botoes.size())
+        return nullptr;
+    return botoes.at(escolhido);
+}
+
+} // namespace Plataforma

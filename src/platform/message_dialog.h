@@ -3,10 +3,16 @@
 // the About text go through it: a modal QMessageBox with a Portuguese caption
 // and button texts, the desktop sound of its kind started before it shows.
 
+#include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
-namespace Util {
+class QAbstractButton;
+
+namespace Plataforma {
 
 enum class TipoMensagem : std::uint8_t {
     Aviso = 0,       // warning
@@ -52,4 +58,23 @@ enum ResultadoModal : std::uint16_t {
 std::uint16_t Mensagem(const QString& texto, TipoMensagem tipo, ConjuntoBotoes botoes,
                        std::int32_t contextoAjuda);
 
-} // namespace Util
+// What a message box shows, as a test reads it.
+struct MensagemExibida {
+    QString titulo;
+    QString texto; // line breaks as "\n"
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    QStringList botoes; // texts, left to right
+    int botaoPadrao = -1;
+};
+
+// For tests: while set, every message box (Mensagem and the general error
+// report) is built and its sound started as usual, then handed to the
+// answerer instead of running modally. The answerer returns the index of the
+// button that closes it, or -1 for the close box.
+void DefinirRespondedorDeMensagens(std::function<int(const MensagemExibida&)> respondedor);
+
+// The answerer's choice for a built box: no value when none is set, else the
+// button (null for the close box).
+std::optional<QAbstractButton*> RespostaDoRespondedor(const QMessageBox& caixa);
+
+} // namespace Plataforma

@@ -1,4 +1,4 @@
-#include "ui/single_instance.h"
+#include "platform/single_instance.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace Ui {
+namespace Plataforma {
 namespace {
 
 // "Calculadora Zendralítica" -> "calculadora-zendralitica.lock": accents
@@ -103,4 +103,4 @@ bool InstanciaUnica::Adquirir()
     return !outraInstancia;
 }
 
-} // namespace Ui
+} // namespace Plataforma

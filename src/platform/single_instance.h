@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace Ui {
+namespace Plataforma {
 
 class InstanciaUnica {
 public:
@@ -23,4 +23,4 @@ private:
     int descritor_ = -1;
 };
 
-} // namespace Ui
+} // namespace Plataforma

@@ -1,4 +1,4 @@
-#include "ui/spinner.h"
+#include "platform/spinner.h"
 
 #include "util/number_text.h"
 
@@ -13,6 +13,8 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <algorithm>
+
+namespace Plataforma {
 
 namespace {
 
@@ -279,3 +281,5 @@ QSize AjusteNumerico::sizeHint() const
 {
     return estado_->orientacao == Qt::Vertical ? QSize(16, 21) : QSize(20, 21);
 }
+
+} // namespace Plataforma

@@ -9,6 +9,8 @@
 
 class QLineEdit;
 
+namespace Plataforma {
+
 class AjusteNumerico : public QWidget {
     Q_OBJECT
 public:
@@ -36,3 +38,5 @@ private:
     struct Estado;
     Estado* estado_;
 };
+
+} // namespace Plataforma

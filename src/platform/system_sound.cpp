@@ -1,20 +1,22 @@
-#include "ui/system_sound.h"
+#include "platform/system_sound.h"
+
+#include "platform/program.h"
 
 #include <QApplication>
 #include <QFile>
 #include <canberra.h>
 #include <memory>
 
-namespace Ui {
+namespace Plataforma {
 namespace {
 
 struct DestruirContexto {
     void operator()(ca_context* contexto) const { ca_context_destroy(contexto); }
 };
 
-std::function<void(Util::TipoMensagem)>& Observador()
+std::function<void(Plataforma::TipoMensagem)>& Observador()
 {
-    static std::function<void(Util::TipoMensagem)> observador;
+    static std::function<void(Plataforma::TipoMensagem)> observador;
     return observador;
 }
 
@@ -40,7 +42,7 @@ std::unique_ptr<ca_context, DestruirContexto> AbrirContexto(const char* driver)
     if (driver != nullptr && ca_context_set_driver(bruto, driver) != CA_SUCCESS) {
         return nullptr;
     }
-    ca_context_change_props(bruto, CA_PROP_APPLICATION_NAME, "Calculadora Zendralítica",
+    ca_context_change_props(bruto, CA_PROP_APPLICATION_NAME, kTituloDoPrograma,
                             CA_PROP_APPLICATION_ID, "vortelix", nullptr);
     if (ca_context_open(bruto) != CA_SUCCESS) {
         return nullptr;
@@ -66,14 +68,14 @@ ca_context* Contexto()
     return contexto.get();
 }
 
-const char* EventoDoTipo(Util::TipoMensagem tipo)
+const char* EventoDoTipo(Plataforma::TipoMensagem tipo)
 {
     switch (tipo) {
-    case Util::TipoMensagem::Erro:
+    case Plataforma::TipoMensagem::Erro:
         return "dialog-error";
-    case Util::TipoMensagem::Informacao:
+    case Plataforma::TipoMensagem::Informacao:
         return "dialog-information";
-    case Util::TipoMensagem::Confirmacao:
+    case Plataforma::TipoMensagem::Confirmacao:
         return "dialog-question";
     default:
         return nullptr;
@@ -82,7 +84,7 @@ const char* EventoDoTipo(Util::TipoMensagem tipo)
 
 } // namespace
 
-void TocarSom(Util::TipoMensagem tipo)
+void TocarSom(Plataforma::TipoMensagem tipo)
 {
     const char* evento = EventoDoTipo(tipo);
     if (evento == nullptr) {
@@ -100,9 +102,9 @@ void TocarSom(Util::TipoMensagem tipo)
     }
 }
 
-void DefinirObservadorDeSom(std::function<void(Util::TipoMensagem)> observador)
+void DefinirObservadorDeSom(std::function<void(Plataforma::TipoMensagem)> observador)
 {
     Observador() = std::move(observador);
 }
 
-} // namespace Ui
+} // namespace Plataforma

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "ui/message_dialog.h"
+#include "platform/message_dialog.h"
 
 #include <functional>
 
-namespace Ui {
+namespace Plataforma {
 
 // Starts the desktop's event sound of a message kind (libcanberra); falls back
 // to QApplication::beep and is silent where no sound is available.
-void TocarSom(Util::TipoMensagem tipo);
+void TocarSom(Plataforma::TipoMensagem tipo);
 
 // For tests: called with each kind whose sound is started (empty: none).
-void DefinirObservadorDeSom(std::function<void(Util::TipoMensagem)> observador);
+void DefinirObservadorDeSom(std::function<void(Plataforma::TipoMensagem)> observador);
 
-} // namespace Ui
+} // namespace Plataforma

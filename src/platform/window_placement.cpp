@@ -1,10 +1,10 @@
-#include "ui/window_placement.h"
+#include "platform/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-namespace Util {
+namespace Plataforma {
 
 void CentralizarJanela(QWidget* janela)
 {
@@ -25,4 +25,4 @@ void CentralizarJanela(QWidget* janela)
     }
 }
 
-} // namespace Util
+} // namespace Plataforma

@@ -2,10 +2,10 @@
 
 class QWidget;
 
-namespace Util {
+namespace Plataforma {
 
 // Moves the window (outer size) to the centre of the primary screen.
 // Failures are swallowed.
 void CentralizarJanela(QWidget* janela);
 
-} // namespace Util
+} // namespace Plataforma

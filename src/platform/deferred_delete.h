@@ -1,0 +1,20 @@
+#pragma once
+// Hands a widget built for one modal run over for deletion once control is
+// back in the event loop, also when building or showing it throws.
+
+#include <QObject>
+
+namespace Plataforma {
+
+class DescarteAdiado {
+public:
+    explicit DescarteAdiado(QObject* objeto) : objeto_(objeto) {}
+    ~DescarteAdiado() { objeto_->deleteLater(); }
+    DescarteAdiado(const DescarteAdiado&) = delete;
+    DescarteAdiado& operator=(const DescarteAdiado&) = delete;
+
+private:
+    QObject* objeto_;
+};
+
+} // namespace Plataforma

@@ -1,0 +1,10 @@
+#pragma once
+// The program's title: the main window's caption, the application name, the
+// notification icon's tip, the name of the single-instance lock and the head
+// of the About text.
+
+namespace Plataforma {
+
+inline constexpr char kTituloDoPrograma[] = "Calculadora Zendralítica"; // UTF-8
+
+} // namespace Plataforma
