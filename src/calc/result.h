@@ -15,7 +15,7 @@ struct Recusa {
 };
 
 template <class T> class Resultado {
-public:
+  public:
     Resultado(T valor) : valor_(std::move(valor)) {}
     Resultado(Recusa recusa) : motivo_(std::move(recusa.motivo)) {}
 
@@ -29,14 +29,14 @@ public:
     // Only on failure.
     const std::string& Motivo() const { return motivo_; }
 
-private:
+  private:
     std::optional<T> valor_;
     std::string motivo_;
 };
 
 // A check that gives no value: accepted, or refused with its message.
 template <> class Resultado<void> {
-public:
+  public:
     Resultado() = default;
     Resultado(Recusa recusa) : ok_(false), motivo_(std::move(recusa.motivo)) {}
 
@@ -44,7 +44,7 @@ public:
     explicit operator bool() const { return ok_; }
     const std::string& Motivo() const { return motivo_; }
 
-private:
+  private:
     bool ok_ = true;
     std::string motivo_;
 };

@@ -90,15 +90,16 @@ TDialogoData::TDialogoData(QWidget* parent) : QDialog(parent)
     EditData = new QLineEdit(DialogoFundo);
     EditData->setObjectName(QStringLiteral("EditData"));
     EditData->setGeometry(136, 15, 65, 21);
-    auto* filtro = new Plataforma::FiltroDeTeclas(
-        [this](QChar& tecla) { return EditDataKeyPress(tecla); },
-        Plataforma::FiltroDeTeclas::TeclasDeDialogo::Livres, this);
+    auto* filtro =
+        new Plataforma::FiltroDeTeclas([this](QChar& tecla) { return EditDataKeyPress(tecla); },
+                                       Plataforma::FiltroDeTeclas::TeclasDeDialogo::Livres, this);
     filtro->Vigiar(EditData);
 
     setTabOrder(BotaoOk, BotaoCancelar);
     setTabOrder(BotaoCancelar, EditData);
 
-    connect(BotaoOk, &QPushButton::clicked, this, Plataforma::Protegido([this](bool) { BotaoOkClick(); }));
+    connect(BotaoOk, &QPushButton::clicked, this,
+            Plataforma::Protegido([this](bool) { BotaoOkClick(); }));
     connect(BotaoCancelar, &QPushButton::clicked, this,
             Plataforma::Protegido([this](bool) { BotaoCancelarClick(); }));
 }
@@ -116,8 +117,7 @@ void TDialogoData::FormActivate()
     Plataforma::CentralizarJanela(this);
     EditData->setText(TextoData);
     const Calc::TipoDeEntrada tipo = Calc::TipoDoTexto(TextoData.toStdString());
-    setWindowTitle(tipo == Calc::TipoDeEntrada::DataEstelar ? TituloDataEstelar
-                                                            : TituloDiaJuliano);
+    setWindowTitle(tipo == Calc::TipoDeEntrada::DataEstelar ? TituloDataEstelar : TituloDiaJuliano);
     TeclaExtra = QString::fromStdString(Calc::TeclaExtraDoTipo(tipo));
 }
 
@@ -147,6 +147,9 @@ void TDialogoData::BotaoOkClick()
         accept();
 }
 
-void TDialogoData::BotaoCancelarClick() { reject(); }
+void TDialogoData::BotaoCancelarClick()
+{
+    reject();
+}
 
 } // namespace Janelas

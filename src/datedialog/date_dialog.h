@@ -21,7 +21,7 @@ namespace Janelas {
 
 class TDialogoData : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDialogoData(QWidget* parent = nullptr);
 
     QFrame* Ferramentas = nullptr;
@@ -40,7 +40,7 @@ public:
     void BotaoOkClick();
     void BotaoCancelarClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* evento) override;
 };
 

@@ -45,8 +45,8 @@ void TAplicativo::BotaoCalcularDJClick()
 
     // The clock may have moved the page while the dialog was open: the shift
     // is taken against what the field shows now, in manual mode.
-    const std::int64_t dias = Calc::DeslocamentoDiaJuliano(
-        DataJuliana->text().toStdString(), dialogoData_->TextoData.toStdString());
+    const std::int64_t dias = Calc::DeslocamentoDiaJuliano(DataJuliana->text().toStdString(),
+                                                           dialogoData_->TextoData.toStdString());
     if (!DefinirDataTerrestre(ValorDataTerrestre() + static_cast<double>(dias))) {
         ErroAjuste();
         return;
@@ -69,8 +69,8 @@ void TAplicativo::CalculoDataTR(const QString& textoAntigo, const QString& texto
 {
     // An unreadable new text ends the handling here, before anything moves,
     // in the general error report.
-    const Calc::AjusteDataEstelar ajuste = Plataforma::Exigir(
-        Calc::CalculoDataTR(textoAntigo.toStdString(), textoNovo.toStdString()));
+    const Calc::AjusteDataEstelar ajuste =
+        Plataforma::Exigir(Calc::CalculoDataTR(textoAntigo.toStdString(), textoNovo.toStdString()));
     if (!DefinirDataTerrestre(ValorDataTerrestre() + static_cast<double>(ajuste.dias)) ||
         !DefinirHoraTerrestre(ajuste.hora)) {
         ErroAjuste();

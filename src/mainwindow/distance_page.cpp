@@ -16,7 +16,10 @@ void TAplicativo::ConectarPaginaDistancias()
             Plataforma::Silencioso([this](const QString&) { DistaValorALChange(); }));
 }
 
-void TAplicativo::DistaValorALChange() { CalculoDistaX(DistaValorAL->text()); }
+void TAplicativo::DistaValorALChange()
+{
+    CalculoDistaX(DistaValorAL->text());
+}
 
 void TAplicativo::CalculoDistaX(const QString& anosLuz)
 {

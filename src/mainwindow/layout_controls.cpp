@@ -73,9 +73,8 @@ QLineEdit* Resultado(QWidget* pai, const char* nome, const QString& dica, QRect 
     return edit;
 }
 
-AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientacao,
-                       QLineEdit* edit, int minimo, int maximo, int posicao,
-                       const QString& dica, QRect lugar)
+AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientacao, QLineEdit* edit,
+                       int minimo, int maximo, int posicao, const QString& dica, QRect lugar)
 {
     auto* ajuste = new AjusteNumerico(orientacao, pai);
     ajuste->setObjectName(QString::fromLatin1(nome));
@@ -87,8 +86,8 @@ AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientaca
     return ajuste;
 }
 
-QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& icone,
-                         const QString& dica, QRect lugar, bool habilitado)
+QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& icone, const QString& dica,
+                         QRect lugar, bool habilitado)
 {
     auto* botao = new QToolButton(pai);
     botao->setObjectName(QString::fromLatin1(nome));
@@ -136,7 +135,7 @@ QFrame* Separador(QWidget* pai, const char* nome, QRect lugar)
 namespace {
 
 class EstiloDeAbasCompactas : public QProxyStyle {
-public:
+  public:
     int pixelMetric(PixelMetric metrica, const QStyleOption* opcao,
                     const QWidget* widget) const override
     {

@@ -45,12 +45,11 @@ QLineEdit* Entrada(QWidget* pai, const char* nome, const QString& texto, const Q
 QLineEdit* Resultado(QWidget* pai, const char* nome, const QString& dica, QRect lugar,
                      const QFont& fonte = FonteEstreita());
 
-AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientacao,
-                       QLineEdit* edit, int minimo, int maximo, int posicao,
-                       const QString& dica, QRect lugar);
+AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientacao, QLineEdit* edit,
+                       int minimo, int maximo, int posicao, const QString& dica, QRect lugar);
 
-QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& icone,
-                         const QString& dica, QRect lugar, bool habilitado);
+QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& icone, const QString& dica,
+                         QRect lugar, bool habilitado);
 
 PainelChanfrado* Painel(QWidget* pai, const char* nome, PainelChanfrado::Chanfro externo,
                         PainelChanfrado::Chanfro interno, int borda, QRect lugar);

@@ -15,7 +15,8 @@ void TAplicativo::MontarMenu()
     auto item = [this](const char* nome, const QString& texto, auto handler) {
         QAction* acao = MenuFlutuante->addAction(texto);
         acao->setObjectName(QString::fromLatin1(nome));
-        connect(acao, &QAction::triggered, this, Plataforma::Protegido([handler](bool) { handler(); }));
+        connect(acao, &QAction::triggered, this,
+                Plataforma::Protegido([handler](bool) { handler(); }));
         return acao;
     };
     auto separador = [this](const char* nome) {

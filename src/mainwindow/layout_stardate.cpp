@@ -43,8 +43,8 @@ void TAplicativo::MontarPaginaData()
     DataExtn->setLineWidth(1);
     DataExtn->setGeometry(15, 15, 205, 16);
 
-    FundoDataControles = Layout::Painel(FundoData, "FundoDataControles", C::Rebaixado,
-                                        C::Elevado, 0, {15, 40, 205, 131});
+    FundoDataControles = Layout::Painel(FundoData, "FundoDataControles", C::Rebaixado, C::Elevado,
+                                        0, {15, 40, 205, 131});
 
     OpcaoFormato = new QCheckBox(QStringLiteral("Calcular data ficcional"), FundoData);
     OpcaoFormato->setObjectName(QStringLiteral("OpcaoFormato"));
@@ -71,9 +71,9 @@ void TAplicativo::MontarPaginaData()
     DataTerrestre->setDate(inicio.date());
     DataTerrestre->setEnabled(false);
     DataTerrestre->setGeometry(84, 10, 90, 21);
-    BotaoAjustar = Layout::BotaoRapido(caixa, "BotaoAjustar", QStringLiteral(":/icones/relogio.svg"),
-                                       QStringLiteral("Ajustar data e hora automaticamente"),
-                                       {175, 10, 23, 21}, false);
+    BotaoAjustar = Layout::BotaoRapido(
+        caixa, "BotaoAjustar", QStringLiteral(":/icones/relogio.svg"),
+        QStringLiteral("Ajustar data e hora automaticamente"), {175, 10, 23, 21}, false);
 
     HoraConvencionalTitulo = Layout::RotuloDeCampo(caixa, "HoraConvencionalTitulo",
                                                    QStringLiteral("Hora:"), {57, 44, 26, 13});
@@ -92,23 +92,22 @@ void TAplicativo::MontarPaginaData()
 
     DataJulianaTitulo = Layout::RotuloDeCampo(caixa, "DataJulianaTitulo",
                                               QStringLiteral("Dia Juliano:"), {28, 74, 55, 13});
-    DataJuliana = Layout::Resultado(caixa, "DataJuliana", QString(), {84, 70, 90, 21},
-                                    Layout::FontePadrao());
-    BotaoCalcularDJ = Layout::BotaoRapido(
-        caixa, "BotaoCalcularDJ", QStringLiteral(":/icones/calculadora.svg"),
-        QStringLiteral("Calcular data convencional a partir do dia juliano"), {175, 70, 23, 21},
-        false);
+    DataJuliana =
+        Layout::Resultado(caixa, "DataJuliana", QString(), {84, 70, 90, 21}, Layout::FontePadrao());
+    BotaoCalcularDJ =
+        Layout::BotaoRapido(caixa, "BotaoCalcularDJ", QStringLiteral(":/icones/calculadora.svg"),
+                            QStringLiteral("Calcular data convencional a partir do dia juliano"),
+                            {175, 70, 23, 21}, false);
 
-    DataEstelarTitulo = Layout::RotuloDeCampo(caixa, "DataEstelarTitulo",
-                                              QStringLiteral("Data Estelar:"), {8, 104, 75, 13},
-                                              true);
+    DataEstelarTitulo = Layout::RotuloDeCampo(
+        caixa, "DataEstelarTitulo", QStringLiteral("Data Estelar:"), {8, 104, 75, 13}, true);
     QFont negrito = Layout::FontePadrao();
     negrito.setBold(true);
     DataEstelar = Layout::Resultado(caixa, "DataEstelar", QString(), {84, 100, 90, 21}, negrito);
-    BotaoCalcularDE = Layout::BotaoRapido(
-        caixa, "BotaoCalcularDE", QStringLiteral(":/icones/calculadora.svg"),
-        QStringLiteral("Calcular data convencional a partir da data estelar"), {175, 100, 23, 21},
-        false);
+    BotaoCalcularDE =
+        Layout::BotaoRapido(caixa, "BotaoCalcularDE", QStringLiteral(":/icones/calculadora.svg"),
+                            QStringLiteral("Calcular data convencional a partir da data estelar"),
+                            {175, 100, 23, 21}, false);
 }
 
 } // namespace Janelas

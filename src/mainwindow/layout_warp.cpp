@@ -1,6 +1,6 @@
 // The page "Dobra Espacial": the FDT, FTD and DTF sub-pages and the help text.
-#include "mainwindow/main_window.h"
 #include "mainwindow/layout_controls.h"
+#include "mainwindow/main_window.h"
 #include "platform/spinner.h"
 
 #include <QLabel>
@@ -84,13 +84,13 @@ void TAplicativo::MontarPaginaDobra()
     // FDT
     FundoDobra1 = Layout::PainelDeFundo(PaginaDobraPagina1, "FundoDobra1");
     QWidget* p = FundoDobra1;
-    FatorTitulo1 = RotuloDeCampo(p, "FatorTitulo1", QStringLiteral("Fator de Dobra:"),
-                                 {11, 20, 74, 13});
+    FatorTitulo1 =
+        RotuloDeCampo(p, "FatorTitulo1", QStringLiteral("Fator de Dobra:"), {11, 20, 74, 13});
     FatorValor1 = Entrada(p, "FatorValor1", QStringLiteral("1"), fatorDeDobra, {88, 16, 112, 21});
     FatorAjuste1 = Ajuste(p, "FatorAjuste1", Qt::Vertical, FatorValor1, 1, 10, 1,
                           QStringLiteral("Ajuste do fator de dobra"), {200, 16, 16, 21});
-    DistanciaTitulo1 = RotuloDeCampo(p, "DistanciaTitulo1", QStringLiteral("Distância (a.l):"),
-                                     {18, 45, 67, 13});
+    DistanciaTitulo1 =
+        RotuloDeCampo(p, "DistanciaTitulo1", QStringLiteral("Distância (a.l):"), {18, 45, 67, 13});
     DistaValor1 = Entrada(p, "DistaValor1", QStringLiteral("1"), distanciaAL, {88, 41, 112, 21});
     DistanciaAjuste1 = Ajuste(p, "DistanciaAjuste1", Qt::Vertical, DistaValor1, 1, 32767, 1,
                               QStringLiteral("Ajuste da distância"), {200, 41, 16, 21});
@@ -98,13 +98,13 @@ void TAplicativo::MontarPaginaDobra()
     TempoTitulo1 = RotuloDeCampo(p, "TempoTitulo1", QStringLiteral("Tempo:"), {49, 90, 36, 13});
     TempoTotalReal1 = Resultado(p, "TempoTotalReal1", QStringLiteral("Tempo total do percurso"),
                                 {88, 86, 130, 21});
-    VelocidadeTitulo1 = RotuloDeCampo(p, "VelocidadeTitulo1", QStringLiteral("Velocidade:"),
-                                      {29, 115, 56, 13});
-    VelocidadeMult1 = Resultado(p, "VelocidadeMult1",
-                                QStringLiteral("Velocidade (em múltiplos de \"c\")"),
-                                {88, 111, 130, 21});
-    VelocidadeReal1 = Resultado(p, "VelocidadeReal1", QStringLiteral("Velocidade (em km/s)"),
-                                {88, 136, 130, 21});
+    VelocidadeTitulo1 =
+        RotuloDeCampo(p, "VelocidadeTitulo1", QStringLiteral("Velocidade:"), {29, 115, 56, 13});
+    VelocidadeMult1 =
+        Resultado(p, "VelocidadeMult1", QStringLiteral("Velocidade (em múltiplos de \"c\")"),
+                  {88, 111, 130, 21});
+    VelocidadeReal1 =
+        Resultado(p, "VelocidadeReal1", QStringLiteral("Velocidade (em km/s)"), {88, 136, 130, 21});
 
     // The time inputs of FTD and DTF: years, days, hours and minutes.
     struct CamposDeTempo {
@@ -126,26 +126,26 @@ void TAplicativo::MontarPaginaDobra()
             *campos[i].ajuste =
                 Ajuste(pai, nomes[3 * i + 1], Qt::Horizontal, *campos[i].edit, 0, 999,
                        i == 0 ? 1 : 0, QString::fromLatin1(dicasAjuste[i]), {138, y, 20, 21});
-            *campos[i].unidade = RotuloDeUnidade(pai, nomes[3 * i + 2],
-                                                 QString::fromLatin1(unidades[i]),
-                                                 {160, y + 4, largurasUnidade[i], 13});
+            *campos[i].unidade =
+                RotuloDeUnidade(pai, nomes[3 * i + 2], QString::fromLatin1(unidades[i]),
+                                {160, y + 4, largurasUnidade[i], 13});
         }
     };
 
     // FTD
     FundoDobra2 = Layout::PainelDeFundo(PaginaDobraPagina2, "FundoDobra2");
     p = FundoDobra2;
-    FatorTitulo2 = RotuloDeCampo(p, "FatorTitulo2", QStringLiteral("Fator de Dobra:"),
-                                 {11, 20, 74, 13});
+    FatorTitulo2 =
+        RotuloDeCampo(p, "FatorTitulo2", QStringLiteral("Fator de Dobra:"), {11, 20, 74, 13});
     FatorValor2 = Entrada(p, "FatorValor2", QStringLiteral("1"), fatorDeDobra, {88, 16, 112, 21});
     FatorAjuste2 = Ajuste(p, "FatorAjuste2", Qt::Vertical, FatorValor2, 1, 10, 1,
                           QStringLiteral("Ajuste do fator de dobra"), {200, 16, 16, 21});
     TempoTitulo2 = RotuloDeCampo(p, "TempoTitulo2", QStringLiteral("Tempo:"), {49, 45, 36, 13});
     {
-        static const char* const nomes[12] = {
-            "TempoTotalReal2a", "TempoAjuste2a", "TempoTitulo2a", "TempoTotalReal2d",
-            "TempoAjuste2d",    "TempoTitulo2d", "TempoTotalReal2h", "TempoAjuste2h",
-            "TempoTitulo2h",    "TempoTotalReal2m", "TempoAjuste2m", "TempoTitulo2m"};
+        static const char* const nomes[12] = {"TempoTotalReal2a", "TempoAjuste2a", "TempoTitulo2a",
+                                              "TempoTotalReal2d", "TempoAjuste2d", "TempoTitulo2d",
+                                              "TempoTotalReal2h", "TempoAjuste2h", "TempoTitulo2h",
+                                              "TempoTotalReal2m", "TempoAjuste2m", "TempoTitulo2m"};
         CamposDeTempo campos[4] = {{&TempoTotalReal2a, &TempoAjuste2a, &TempoTitulo2a},
                                    {&TempoTotalReal2d, &TempoAjuste2d, &TempoTitulo2d},
                                    {&TempoTotalReal2h, &TempoAjuste2h, &TempoTitulo2h},
@@ -153,24 +153,24 @@ void TAplicativo::MontarPaginaDobra()
         montarTempo(p, nomes, campos);
     }
     Separador2 = Layout::Separador(p, "Separador2", {23, 128, 185, 3});
-    DistanciaTitulo2 = RotuloDeCampo(p, "DistanciaTitulo2", QStringLiteral("Distância (a.l):"),
-                                     {18, 140, 67, 13});
+    DistanciaTitulo2 =
+        RotuloDeCampo(p, "DistanciaTitulo2", QStringLiteral("Distância (a.l):"), {18, 140, 67, 13});
     DistaValor2 = Resultado(p, "DistaValor2", distanciaAL, {88, 136, 130, 21});
 
     // DTF: the distance is the input at the top, the factor the result below.
     FundoDobra3 = Layout::PainelDeFundo(PaginaDobraPagina3, "FundoDobra3");
     p = FundoDobra3;
-    DistanciaTitulo3 = RotuloDeCampo(p, "DistanciaTitulo3", QStringLiteral("Distância (a.l):"),
-                                     {18, 20, 67, 13});
+    DistanciaTitulo3 =
+        RotuloDeCampo(p, "DistanciaTitulo3", QStringLiteral("Distância (a.l):"), {18, 20, 67, 13});
     DistaValor3 = Entrada(p, "DistaValor3", QStringLiteral("1"), distanciaAL, {88, 16, 112, 21});
     FatorAjuste3 = Ajuste(p, "FatorAjuste3", Qt::Vertical, DistaValor3, 1, 32767, 1,
                           QStringLiteral("Ajuste da distância"), {200, 16, 16, 21});
     TempoTitulo3 = RotuloDeCampo(p, "TempoTitulo3", QStringLiteral("Tempo:"), {49, 45, 36, 13});
     {
-        static const char* const nomes[12] = {
-            "TempoTotalReal3a", "TempoAjuste3a", "TempoTitulo3a", "TempoTotalReal3d",
-            "TempoAjuste3d",    "TempoTitulo3d", "TempoTotalReal3h", "TempoAjuste3h",
-            "TempoTitulo3h",    "TempoTotalReal3m", "TempoAjuste3m", "TempoTitulo3m"};
+        static const char* const nomes[12] = {"TempoTotalReal3a", "TempoAjuste3a", "TempoTitulo3a",
+                                              "TempoTotalReal3d", "TempoAjuste3d", "TempoTitulo3d",
+                                              "TempoTotalReal3h", "TempoAjuste3h", "TempoTitulo3h",
+                                              "TempoTotalReal3m", "TempoAjuste3m", "TempoTitulo3m"};
         CamposDeTempo campos[4] = {{&TempoTotalReal3a, &TempoAjuste3a, &TempoTitulo3a},
                                    {&TempoTotalReal3d, &TempoAjuste3d, &TempoTitulo3d},
                                    {&TempoTotalReal3h, &TempoAjuste3h, &TempoTitulo3h},
@@ -178,13 +178,12 @@ void TAplicativo::MontarPaginaDobra()
         montarTempo(p, nomes, campos);
     }
     Separador3 = Layout::Separador(p, "Separador3", {23, 128, 185, 3});
-    FatorTitulo3 = RotuloDeCampo(p, "FatorTitulo3", QStringLiteral("Fator de Dobra:"),
-                                 {11, 140, 74, 13});
+    FatorTitulo3 =
+        RotuloDeCampo(p, "FatorTitulo3", QStringLiteral("Fator de Dobra:"), {11, 140, 74, 13});
     FatorValor3 = Resultado(p, "FatorValor3", fatorDeDobra, {88, 136, 130, 21});
 
     // Ajuda: the memo fills the panel inside its bevels and border.
-    PainelChanfrado* const fundoAjuda =
-        Layout::PainelDeFundo(PaginaDobraPagina4, "FundoDobra4");
+    PainelChanfrado* const fundoAjuda = Layout::PainelDeFundo(PaginaDobraPagina4, "FundoDobra4");
     FundoDobra4 = fundoAjuda;
     AjudaValor = new QPlainTextEdit(FundoDobra4);
     AjudaValor->setObjectName(QStringLiteral("AjudaValor"));

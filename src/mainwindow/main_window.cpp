@@ -11,11 +11,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -33,7 +33,10 @@ constexpr Qt::WindowFlags kMoldura = Qt::Window | Qt::CustomizeWindowHint | Qt::
 constexpr int kDuracaoDaDica = 30000; // ms a hint stays up
 
 // Runs a handler from inside event delivery, where no exception may escape.
-template <class F> void Protegido(F&& f) { Plataforma::Protegido(std::forward<F>(f))(); }
+template <class F> void Protegido(F&& f)
+{
+    Plataforma::Protegido(std::forward<F>(f))();
+}
 
 } // namespace
 
@@ -107,13 +110,11 @@ void TAplicativo::DefinirOrdemTab()
         FatorValor1, FatorAjuste1, DistaValor1, DistanciaAjuste1, Separador1, TempoTotalReal1,
         VelocidadeMult1, VelocidadeReal1,
         // FTD
-        FatorValor2, FatorAjuste2, TempoTotalReal2a, TempoAjuste2a, TempoTotalReal2d,
-        TempoAjuste2d, TempoTotalReal2h, TempoAjuste2h, TempoTotalReal2m, TempoAjuste2m,
-        Separador2, DistaValor2,
+        FatorValor2, FatorAjuste2, TempoTotalReal2a, TempoAjuste2a, TempoTotalReal2d, TempoAjuste2d,
+        TempoTotalReal2h, TempoAjuste2h, TempoTotalReal2m, TempoAjuste2m, Separador2, DistaValor2,
         // DTF: from the result up to the distance input
-        FatorValor3, FatorAjuste3, TempoTotalReal3a, TempoAjuste3a, TempoTotalReal3d,
-        TempoAjuste3d, TempoTotalReal3h, TempoAjuste3h, TempoTotalReal3m, TempoAjuste3m,
-        Separador3, DistaValor3,
+        FatorValor3, FatorAjuste3, TempoTotalReal3a, TempoAjuste3a, TempoTotalReal3d, TempoAjuste3d,
+        TempoTotalReal3h, TempoAjuste3h, TempoTotalReal3m, TempoAjuste3m, Separador3, DistaValor3,
         // Ajuda
         AjudaValor,
         // Distâncias

@@ -45,7 +45,7 @@ class TDialogoData;
 
 class TAplicativo : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TAplicativo(QWidget* parent = nullptr);
     ~TAplicativo() override;
 
@@ -188,11 +188,11 @@ public:
     std::function<QRect()> AreaDeTrabalho;
     std::function<bool()> BandejaDisponivel;
 
-protected:
+  protected:
     // Closing the window ends the program, also while messages are open.
     void closeEvent(QCloseEvent* evento) override;
 
-public:
+  public:
     // --- About (app/about.cpp) ----------------------------------------------
     void BotaoSobreClick();
 
@@ -237,10 +237,10 @@ public:
     void DistaValorALChange();
     void CalculoDistaX(const QString& anosLuz);
 
-protected:
+  protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-private:
+  private:
     void MontarPaginaData();
     void MontarPaginaDobra();
     void MontarPaginaDistancias();

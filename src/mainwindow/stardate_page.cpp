@@ -22,12 +22,15 @@ namespace Janelas {
 
 namespace {
 
-QString Texto(const std::string& texto) { return QString::fromStdString(texto); }
+QString Texto(const std::string& texto)
+{
+    return QString::fromStdString(texto);
+}
 
 void ErroDeCalculo()
 {
     Plataforma::Mensagem(QStringLiteral("Erro ao tentar calcular a data estelar."),
-                   Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
+                         Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
 }
 
 } // namespace
@@ -145,8 +148,8 @@ void TAplicativo::ContadorTimer()
     // A refused date ends the tick in the general error report.
     const QDateTime agora = Relogio();
     if (!DataTerrestre->isEnabled()) {
-        const double hoje = Plataforma::Exigir(Calc::DataDoRelogio(
-            Plataforma::ValorDaData(agora.date()), OpcaoFormato->isChecked()));
+        const double hoje = Plataforma::Exigir(
+            Calc::DataDoRelogio(Plataforma::ValorDaData(agora.date()), OpcaoFormato->isChecked()));
         Plataforma::Exigir(DefinirDataTerrestre(hoje));
     }
     if (!HoraTerrestre->isEnabled())

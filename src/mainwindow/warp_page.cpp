@@ -44,7 +44,7 @@ bool FatorAceito(QLineEdit* fator)
         return true;
     MostrarErro(QStringLiteral("Entre com um valor no intervalo: 1..10."));
     fator->setText(validacao == Calc::ValidacaoFator::RepoeUm ? QStringLiteral("1")
-                                                               : QStringLiteral("10"));
+                                                              : QStringLiteral("10"));
     return false;
 }
 
@@ -60,11 +60,11 @@ void TAplicativo::ConectarPaginaDobra()
 
     connect(FatorValor1, &QLineEdit::textChanged, this, fdtFator);
     connect(DistaValor1, &QLineEdit::textChanged, this, fdtDistancia);
-    for (QLineEdit* edit : {FatorValor2, TempoTotalReal2a, TempoTotalReal2d, TempoTotalReal2h,
-                            TempoTotalReal2m})
+    for (QLineEdit* edit :
+         {FatorValor2, TempoTotalReal2a, TempoTotalReal2d, TempoTotalReal2h, TempoTotalReal2m})
         connect(edit, &QLineEdit::textChanged, this, ftd);
-    for (QLineEdit* edit : {DistaValor3, TempoTotalReal3a, TempoTotalReal3d, TempoTotalReal3h,
-                            TempoTotalReal3m})
+    for (QLineEdit* edit :
+         {DistaValor3, TempoTotalReal3a, TempoTotalReal3d, TempoTotalReal3h, TempoTotalReal3m})
         connect(edit, &QLineEdit::textChanged, this, dtf);
 }
 
@@ -119,8 +119,8 @@ void TAplicativo::FatorValor2Change()
 void TAplicativo::CalculoDobra2(const QString& fator, const QString& anos, const QString& dias,
                                 const QString& horas, const QString& minutos)
 {
-    const auto distancia = Calc::CalculoDobra2(Texto(fator), Texto(anos), Texto(dias),
-                                               Texto(horas), Texto(minutos));
+    const auto distancia =
+        Calc::CalculoDobra2(Texto(fator), Texto(anos), Texto(dias), Texto(horas), Texto(minutos));
     if (distancia)
         DistaValor2->setText(Texto(*distancia));
 }

@@ -9,7 +9,7 @@
 namespace Plataforma {
 
 class PainelChanfrado : public QFrame {
-public:
+  public:
     enum class Chanfro { Nenhum, Elevado, Rebaixado };
 
     PainelChanfrado(Chanfro externo, Chanfro interno, int borda, QWidget* parent = nullptr);
@@ -17,10 +17,10 @@ public:
     // Width taken by the bevels and the border on each side.
     int Margem() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* evento) override;
 
-private:
+  private:
     Chanfro externo_;
     Chanfro interno_;
     int borda_;

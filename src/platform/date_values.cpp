@@ -10,15 +10,22 @@ const QDate kEpoca(1899, 12, 30);
 constexpr double kMsPorDia = 86400000.0;
 
 // The core's dates run from 1 January 1 to 31 December 9999.
-qint64 PrimeiroDia() { return kEpoca.daysTo(QDate(1, 1, 1)); }
-qint64 UltimoDia() { return kEpoca.daysTo(QDate(9999, 12, 31)); }
+qint64 PrimeiroDia()
+{
+    return kEpoca.daysTo(QDate(1, 1, 1));
+}
+qint64 UltimoDia()
+{
+    return kEpoca.daysTo(QDate(9999, 12, 31));
+}
 
 } // namespace
 
 double ValorDaData(QDate data)
 {
     // +infinity is the core's "no date".
-    return data.isValid() ? static_cast<double>(kEpoca.daysTo(data)) : std::numeric_limits<double>::infinity();
+    return data.isValid() ? static_cast<double>(kEpoca.daysTo(data))
+                          : std::numeric_limits<double>::infinity();
 }
 
 QDate DataDoValor(double valor)

@@ -7,9 +7,9 @@
 
 namespace Plataforma {
 
-double ValorDaData(QDate data);   // midnight of the day
-QDate DataDoValor(double valor);  // the calendar day; invalid QDate when out of range
-double ValorDaHora(QTime hora);   // fraction of a day, milliseconds included
-QTime HoraDoValor(double valor);  // time of day of the value, to the millisecond
+double ValorDaData(QDate data);  // midnight of the day
+QDate DataDoValor(double valor); // the calendar day; invalid QDate when out of range
+double ValorDaHora(QTime hora);  // fraction of a day, milliseconds included
+QTime HoraDoValor(double valor); // time of day of the value, to the millisecond
 
 } // namespace Plataforma

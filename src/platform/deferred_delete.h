@@ -7,13 +7,13 @@
 namespace Plataforma {
 
 class DescarteAdiado {
-public:
+  public:
     explicit DescarteAdiado(QObject* objeto) : objeto_(objeto) {}
     ~DescarteAdiado() { objeto_->deleteLater(); }
     DescarteAdiado(const DescarteAdiado&) = delete;
     DescarteAdiado& operator=(const DescarteAdiado&) = delete;
 
-private:
+  private:
     QObject* objeto_;
 };
 

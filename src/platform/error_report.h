@@ -26,8 +26,8 @@ void RelatarFalha(const QString& mensagem);
 // private tag, until the call is valid).
 template <class Handler> auto Protegido(Handler handler)
 {
-    return [handler = std::move(handler)]<class... Args>(Args&&... args)
-        requires std::invocable<const Handler&, Args...>
+    return [handler = std::move(handler)]<class... Args>(
+        Args && ... args) requires std::invocable<const Handler&, Args...>
     {
         try {
             handler(std::forward<Args>(args)...);
@@ -41,8 +41,8 @@ template <class Handler> auto Protegido(Handler handler)
 
 template <class Handler> auto Silencioso(Handler handler)
 {
-    return [handler = std::move(handler)]<class... Args>(Args&&... args)
-        requires std::invocable<const Handler&, Args...>
+    return [handler = std::move(handler)]<class... Args>(
+        Args && ... args) requires std::invocable<const Handler&, Args...>
     {
         try {
             handler(std::forward<Args>(args)...);

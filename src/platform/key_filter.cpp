@@ -22,10 +22,10 @@ QString CaracteresDaTecla(const QKeyEvent* evento, FiltroDeTeclas::TeclasDeDialo
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return teclasDeDialogo == FiltroDeTeclas::TeclasDeDialogo::Livres ? QString()
-                                                                           : QString(QChar(13));
+                                                                          : QString(QChar(13));
     case Qt::Key_Escape:
         return teclasDeDialogo == FiltroDeTeclas::TeclasDeDialogo::Livres ? QString()
-                                                                           : QString(QChar(27));
+                                                                          : QString(QChar(27));
     default:
         break;
     }
@@ -46,7 +46,10 @@ FiltroDeTeclas::FiltroDeTeclas(Handler handler, TeclasDeDialogo teclasDeDialogo,
 {
 }
 
-void FiltroDeTeclas::Vigiar(QLineEdit* edit) { edit->installEventFilter(this); }
+void FiltroDeTeclas::Vigiar(QLineEdit* edit)
+{
+    edit->installEventFilter(this);
+}
 
 bool FiltroDeTeclas::Aceita(QChar tecla) const
 {

@@ -16,7 +16,7 @@ class QLineEdit;
 namespace Plataforma {
 
 class FiltroDeTeclas : public QObject {
-public:
+  public:
     // False refuses the character; the handler may also null it.
     using Handler = std::function<bool(QChar& tecla)>;
 
@@ -29,10 +29,10 @@ public:
 
     void Vigiar(QLineEdit* edit);
 
-protected:
+  protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
-private:
+  private:
     bool Aceita(QChar tecla) const;
 
     Handler handler_;

@@ -46,7 +46,8 @@ void AplicarConvencoes(const QLocale& locale, int anoCorrente)
     formatos.inicioJanelaDoisDigitos = anoCorrente - 50;
     Definir(formatos.separadorDecimal, PrimeiroCaractere(locale.decimalPoint()), ",");
     Definir(formatos.separadorMilhares, PrimeiroCaractere(locale.groupSeparator()), ".");
-    Definir(formatos.separadorData, SeparadorDoFormato(locale.dateFormat(QLocale::ShortFormat)), "/");
+    Definir(formatos.separadorData, SeparadorDoFormato(locale.dateFormat(QLocale::ShortFormat)),
+            "/");
 
     QString hora = SeparadorDoFormato(locale.timeFormat(QLocale::LongFormat));
     if (hora.isEmpty()) {

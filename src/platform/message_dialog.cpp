@@ -41,7 +41,7 @@ const char* const kPropriedadeResultado = "resultadoModal";
 // when there is no escape button; here the close box always means Cancel and
 // Esc follows our own cancel button.
 class CaixaMensagem : public QMessageBox {
-public:
+  public:
     QAbstractButton* cancelamento = nullptr;
 
     // The main window stays on top; a message with no parent must too, or
@@ -53,7 +53,8 @@ public:
         botao->setProperty(kPropriedadeResultado, static_cast<int>(resultado));
         addButton(botao, QMessageBox::ActionRole); // one role keeps the insertion order
         if (resultado != ResultadoNenhum) {
-            QObject::connect(botao, &QAbstractButton::clicked, this, [this, botao] { clicado_ = botao; });
+            QObject::connect(botao, &QAbstractButton::clicked, this,
+                             [this, botao] { clicado_ = botao; });
         } else if (auto* fila = findChild<QDialogButtonBox*>()) {
             // A button without a modal result does not end the dialog; with
             // no help system behind it, Help then does nothing.
@@ -69,7 +70,7 @@ public:
         return static_cast<std::uint16_t>(clicado_->property(kPropriedadeResultado).toInt());
     }
 
-protected:
+  protected:
     void showEvent(QShowEvent* evento) override
     {
         QMessageBox::showEvent(evento); // sizes the box to its text
@@ -93,7 +94,7 @@ protected:
         QDialog::closeEvent(evento); // rejects, whatever the escape button
     }
 
-private:
+  private:
     QAbstractButton* clicado_ = nullptr;
 };
 
@@ -177,7 +178,8 @@ std::uint16_t Mensagem(const QString& texto, TipoMensagem tipo, ConjuntoBotoes b
         caixa->setEscapeButton(caixa->cancelamento);
     }
 
-    if (tipo == TipoMensagem::Erro || tipo == TipoMensagem::Informacao || tipo == TipoMensagem::Confirmacao) {
+    if (tipo == TipoMensagem::Erro || tipo == TipoMensagem::Informacao ||
+        tipo == TipoMensagem::Confirmacao) {
         Plataforma::TocarSom(tipo);
     }
     if (const auto resposta = RespostaDoRespondedor(*caixa)) {

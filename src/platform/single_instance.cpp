@@ -18,9 +18,11 @@ QString NomeDoArquivo(const QString& nome)
 {
     QString seguro;
     for (const QChar c : nome.normalized(QString::NormalizationForm_D).toLower()) {
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))) {
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('0') && c <= QLatin1Char('9'))) {
             seguro.append(c);
-        } else if (c.category() != QChar::Mark_NonSpacing && !seguro.isEmpty() && !seguro.endsWith(QLatin1Char('-'))) {
+        } else if (c.category() != QChar::Mark_NonSpacing && !seguro.isEmpty() &&
+                   !seguro.endsWith(QLatin1Char('-'))) {
             seguro.append(QLatin1Char('-'));
         }
     }
@@ -36,8 +38,9 @@ bool DiretorioPrivado(const QString& caminho)
 {
     struct stat info {};
     const QByteArray local = QFile::encodeName(caminho);
-    return !caminho.isEmpty() && QDir::isAbsolutePath(caminho) && ::lstat(local.constData(), &info) == 0
-        && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+    return !caminho.isEmpty() && QDir::isAbsolutePath(caminho) &&
+           ::lstat(local.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
 }
 
 // $XDG_RUNTIME_DIR when it is what the standard promises; otherwise a
@@ -49,7 +52,8 @@ QString DiretorioDoBloqueio()
     if (DiretorioPrivado(xdg)) {
         return xdg;
     }
-    const QString reserva = QDir::tempPath() + QStringLiteral("/vortelix-") + QString::number(::getuid());
+    const QString reserva =
+        QDir::tempPath() + QStringLiteral("/vortelix-") + QString::number(::getuid());
     const QByteArray local = QFile::encodeName(reserva);
     if (::mkdir(local.constData(), 0700) != 0 && errno != EEXIST) {
         return {};

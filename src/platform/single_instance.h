@@ -8,7 +8,7 @@
 namespace Plataforma {
 
 class InstanciaUnica {
-public:
+  public:
     explicit InstanciaUnica(const QString& nome);
     ~InstanciaUnica();
     InstanciaUnica(const InstanciaUnica&) = delete;
@@ -18,7 +18,7 @@ public:
     // create or lock the file starts normally, without protection.
     bool Adquirir();
 
-private:
+  private:
     QString caminho_;
     int descritor_ = -1;
 };

@@ -137,13 +137,31 @@ void AjusteNumerico::DefinirPosicao(int posicao)
     estado_->posicao = estado_->Limitar(posicao);
 }
 
-int AjusteNumerico::Posicao() const { return estado_->posicao; }
-int AjusteNumerico::Minimo() const { return estado_->minimo; }
-int AjusteNumerico::Maximo() const { return estado_->maximo; }
-QLineEdit* AjusteNumerico::Associado() const { return estado_->edit; }
+int AjusteNumerico::Posicao() const
+{
+    return estado_->posicao;
+}
+int AjusteNumerico::Minimo() const
+{
+    return estado_->minimo;
+}
+int AjusteNumerico::Maximo() const
+{
+    return estado_->maximo;
+}
+QLineEdit* AjusteNumerico::Associado() const
+{
+    return estado_->edit;
+}
 
-void AjusteNumerico::Incrementar() { estado_->Passo(+1); }
-void AjusteNumerico::Decrementar() { estado_->Passo(-1); }
+void AjusteNumerico::Incrementar()
+{
+    estado_->Passo(+1);
+}
+void AjusteNumerico::Decrementar()
+{
+    estado_->Passo(-1);
+}
 
 namespace {
 
@@ -173,8 +191,9 @@ bool AjusteNumerico::eventFilter(QObject* objeto, QEvent* evento)
         case QEvent::MouseMove: {
             // Repeating pauses while the pointer is off the pressed arrow.
             const QPoint ponto = static_cast<QMouseEvent*>(evento)->position().toPoint();
-            const QRect area = estado_->pressionada == Seta::Acima ? MetadeAcima(rect(), estado_->orientacao)
-                                                                    : MetadeAbaixo(rect(), estado_->orientacao);
+            const QRect area = estado_->pressionada == Seta::Acima
+                                   ? MetadeAcima(rect(), estado_->orientacao)
+                                   : MetadeAbaixo(rect(), estado_->orientacao);
             const bool sob = estado_->pressionada != Seta::Nenhuma && area.contains(ponto);
             if (sob != estado_->sobASeta) {
                 estado_->sobASeta = sob;

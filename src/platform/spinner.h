@@ -13,7 +13,7 @@ namespace Plataforma {
 
 class AjusteNumerico : public QWidget {
     Q_OBJECT
-public:
+  public:
     AjusteNumerico(Qt::Orientation orientacao, QWidget* parent = nullptr);
 
     void Associar(QLineEdit* edit); // the bound edit; the spinner sits at its right edge
@@ -27,14 +27,14 @@ public:
     void Incrementar(); // up or right arrow
     void Decrementar(); // down or left arrow
 
-protected:
+  protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     QSize sizeHint() const override;
 
-private:
+  private:
     struct Estado;
     Estado* estado_;
 };

@@ -94,10 +94,9 @@ void TocarSom(Plataforma::TipoMensagem tipo)
         Observador()(tipo);
     }
     ca_context* contexto = Contexto();
-    if (contexto == nullptr
-        || ca_context_play(contexto, 0, CA_PROP_EVENT_ID, evento, CA_PROP_CANBERRA_CACHE_CONTROL,
-                           "permanent", nullptr)
-               != CA_SUCCESS) {
+    if (contexto == nullptr ||
+        ca_context_play(contexto, 0, CA_PROP_EVENT_ID, evento, CA_PROP_CANBERRA_CACHE_CONTROL,
+                        "permanent", nullptr) != CA_SUCCESS) {
         QApplication::beep();
     }
 }

@@ -8,7 +8,7 @@
 namespace Util {
 
 class Falha : public std::runtime_error {
-public:
+  public:
     explicit Falha(const std::string& mensagem) : std::runtime_error(mensagem) {}
 };
 

@@ -13,7 +13,10 @@
 namespace Util {
 
 // An ASCII decimal digit.
-constexpr bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+constexpr bool EhDigito(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Blanks (code 32) removed anywhere, then an optionally signed decimal number
 // with at most one decimal separator and an optional exponent; grouping is not

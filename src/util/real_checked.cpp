@@ -19,11 +19,20 @@ long double Finito(long double x)
 
 } // namespace
 
-long double Somar(long double a, long double b) { return Finito(Finito(a) + Finito(b)); }
+long double Somar(long double a, long double b)
+{
+    return Finito(Finito(a) + Finito(b));
+}
 
-long double Subtrair(long double a, long double b) { return Finito(Finito(a) - Finito(b)); }
+long double Subtrair(long double a, long double b)
+{
+    return Finito(Finito(a) - Finito(b));
+}
 
-long double Multiplicar(long double a, long double b) { return Finito(Finito(a) * Finito(b)); }
+long double Multiplicar(long double a, long double b)
+{
+    return Finito(Finito(a) * Finito(b));
+}
 
 long double Dividir(long double a, long double b)
 {
@@ -39,7 +48,10 @@ long double Logaritmo(long double x)
     return std::log(x);
 }
 
-long double Exponencial(long double x) { return Finito(std::exp(Finito(x))); }
+long double Exponencial(long double x)
+{
+    return Finito(std::exp(Finito(x)));
+}
 
 std::int64_t MultiplicarInteiros(std::int64_t a, std::int64_t b)
 {

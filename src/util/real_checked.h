@@ -10,11 +10,11 @@ namespace Util {
 long double Somar(long double a, long double b);
 long double Subtrair(long double a, long double b);
 long double Multiplicar(long double a, long double b);
-long double Dividir(long double a, long double b);  // also fails for b = 0
+long double Dividir(long double a, long double b); // also fails for b = 0
 
-long double Logaritmo(long double x);    // natural; fails for x <= 0
-long double Exponencial(long double x);  // e^x; fails on overflow, underflow gives 0
+long double Logaritmo(long double x);   // natural; fails for x <= 0
+long double Exponencial(long double x); // e^x; fails on overflow, underflow gives 0
 
-std::int64_t MultiplicarInteiros(std::int64_t a, std::int64_t b);  // fails on overflow
+std::int64_t MultiplicarInteiros(std::int64_t a, std::int64_t b); // fails on overflow
 
 } // namespace Util

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 class ConvencoesPtBr : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         salvo_ = Util::Configuracao();
@@ -21,6 +21,6 @@ protected:
     }
     void TearDown() override { Util::Configuracao() = salvo_; }
 
-private:
+  private:
     Util::Formatos salvo_;
 };

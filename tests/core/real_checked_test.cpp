@@ -46,7 +46,7 @@ TEST(RealVerificado, FiniteResultsPassThrough)
     EXPECT_EQ(Util::Dividir(1, 4), 0.25L);
     EXPECT_EQ(Util::Logaritmo(1), 0);
     EXPECT_EQ(Util::Exponencial(0), 1);
-    EXPECT_EQ(Util::Exponencial(-1e6L), 0);  // underflow is no failure
+    EXPECT_EQ(Util::Exponencial(-1e6L), 0); // underflow is no failure
     EXPECT_EQ(Util::Subtrair(10, 9.5L), 0.5L);
     EXPECT_EQ(Util::MultiplicarInteiros(-3, 4), -12);
 }
