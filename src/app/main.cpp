@@ -1,6 +1,7 @@
 // Start: one instance per user, the main window (which creates its date entry
-// dialog), the event loop. Exit code 0 on every path; a failure of the start
-// or of the loop as a whole ends the program silently.
+// dialog), the event loop. Exit code 0 on every path but one: without a
+// display the program says so and ends with 1. A failure of the start or of
+// the loop as a whole ends the program silently.
 #include "mainwindow/main_window.h"
 #include "platform/locale_setup.h"
 #include "platform/program.h"
@@ -9,9 +10,14 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -22,6 +28,45 @@ void PreferirX11()
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY") &&
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+constexpr char kSemSessaoGrafica[] =
+    "vortelix: a Calculadora Zendralítica precisa de uma sessão gráfica (X11 ou Wayland).\n";
+
+// Without a display Qt ends the process with a fatal message and a core dump.
+// While the application connects, its messages are held back: a fatal one
+// becomes one line saying what is missing and exit code 1; after a successful
+// start the held ones go out as usual.
+class ConexaoComATela {
+public:
+    ConexaoComATela() { anterior_ = qInstallMessageHandler(&Reter); }
+    ~ConexaoComATela()
+    {
+        qInstallMessageHandler(anterior_);
+        for (const auto& [tipo, mensagem] : retidas_)
+            qt_message_output(tipo, QMessageLogContext(), mensagem);
+    }
+
+private:
+    static void Reter(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem)
+    {
+        if (tipo == QtFatalMsg) {
+            std::fputs(kSemSessaoGrafica, stderr);
+            std::_Exit(1);
+        }
+        retidas_.append({tipo, mensagem});
+    }
+
+    static inline QList<QPair<QtMsgType, QString>> retidas_;
+    QtMessageHandler anterior_ = nullptr;
+};
+
+// Neither an X11 nor a Wayland display is named, and no other platform was asked for.
+bool SemTela()
+{
+    return qEnvironmentVariableIsEmpty("DISPLAY") &&
+           qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
 } // namespace
@@ -35,8 +80,14 @@ int main(int argc, char** argv)
         if (!instancia.Adquirir())
             return 0;
 
+        if (SemTela()) {
+            std::fputs(kSemSessaoGrafica, stderr);
+            return 1;
+        }
         PreferirX11();
+        std::optional<ConexaoComATela> conexao(std::in_place);
         QApplication aplicacao(argc, argv);
+        conexao.reset();
 
         Plataforma::AplicarConvencoes(QLocale::system(), QDate::currentDate().year());
         // Qt's own texts (edit menus, calendar) in the program's language.
