@@ -1,10 +1,11 @@
 # Desktop integration: menu entry, AppStream metainfo and hicolor icons. The
 # texts that the build already knows (description, version) come from project().
-set(VORTELIX_DESKTOP_ENTRY ${CMAKE_CURRENT_BINARY_DIR}/vortelix.desktop
+# The desktop entry is named after the AppStream component id.
+set(VORTELIX_DESKTOP_ENTRY ${CMAKE_CURRENT_BINARY_DIR}/org.example.vortelix.desktop
     CACHE INTERNAL "Generated desktop entry")
 set(VORTELIX_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/org.example.vortelix.metainfo.xml
     CACHE INTERNAL "Generated AppStream metainfo")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/vortelix.desktop.in ${VORTELIX_DESKTOP_ENTRY} @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/org.example.vortelix.desktop.in ${VORTELIX_DESKTOP_ENTRY} @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/org.example.vortelix.metainfo.xml.in ${VORTELIX_METAINFO}
                @ONLY)
 
