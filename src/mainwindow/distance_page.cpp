@@ -5,6 +5,7 @@
 
 #include "calc/distances.h"
 #include "platform/error_report.h"
+#include "platform/result_field.h"
 
 #include <QLineEdit>
 
@@ -27,9 +28,10 @@ void TAplicativo::CalculoDistaX(const QString& anosLuz)
     const auto distancias = Calc::CalculoDistaX(anosLuz.toStdString());
     if (!distancias)
         return;
-    DistaValorPC->setText(QString::fromStdString(distancias->parsecs));
-    DistaValorUA->setText(QString::fromStdString(distancias->unidadesAstronomicas));
-    DistaValorKM->setText(QString::fromStdString(distancias->quilometros));
+    Plataforma::EscreverResultado(DistaValorPC, QString::fromStdString(distancias->parsecs));
+    Plataforma::EscreverResultado(DistaValorUA,
+                                  QString::fromStdString(distancias->unidadesAstronomicas));
+    Plataforma::EscreverResultado(DistaValorKM, QString::fromStdString(distancias->quilometros));
 }
 
 } // namespace Janelas

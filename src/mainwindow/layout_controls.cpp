@@ -70,9 +70,6 @@ QLineEdit* Resultado(QWidget* pai, const char* nome, const QString& dica, QRect 
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         paleta.setColor(grupo, QPalette::Base, paleta.color(grupo, QPalette::Button));
     edit->setPalette(paleta);
-    // Text set by code leaves the cursor at its end, which scrolls a text wider
-    // than the field to its tail; a result shows its beginning instead.
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { edit->setCursorPosition(0); });
     return edit;
 }
 

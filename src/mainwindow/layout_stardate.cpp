@@ -4,6 +4,7 @@
 #include "calc/calendar.h"
 #include "mainwindow/layout_controls.h"
 #include "platform/date_values.h"
+#include "platform/section_click.h"
 #include "util/format_settings.h"
 
 #include <QCheckBox>
@@ -71,6 +72,7 @@ void TAplicativo::MontarPaginaData()
     DataTerrestre->setDate(inicio.date());
     DataTerrestre->setEnabled(false);
     DataTerrestre->setGeometry(84, 10, 90, 21);
+    Plataforma::SelecionarSecaoAoClicar(DataTerrestre);
     BotaoAjustar = Layout::BotaoRapido(
         caixa, "BotaoAjustar", QStringLiteral(":/icones/relogio.svg"),
         QStringLiteral("Ajustar data e hora automaticamente"), {175, 10, 23, 21}, false);
@@ -86,6 +88,7 @@ void TAplicativo::MontarPaginaData()
     HoraTerrestre->setTime(inicio.time());
     HoraTerrestre->setEnabled(false);
     HoraTerrestre->setGeometry(84, 40, 90, 21);
+    Plataforma::SelecionarSecaoAoClicar(HoraTerrestre);
     BotaoEditar = Layout::BotaoRapido(caixa, "BotaoEditar", QStringLiteral(":/icones/editar.svg"),
                                       QStringLiteral("Ajustar data e hora manualmente"),
                                       {175, 40, 23, 21}, true);

@@ -9,6 +9,7 @@
 #include "platform/date_values.h"
 #include "platform/error_report.h"
 #include "platform/message_dialog.h"
+#include "platform/result_field.h"
 #include "util/date_text.h"
 
 #include <QCheckBox>
@@ -101,8 +102,8 @@ bool TAplicativo::CalculoDataER(double data, double hora)
     const Calc::DataCivil civil = Calc::CalculoDataER(data, hora);
     if (!civil.diaJuliano)
         ErroDeCalculo(); // the figures then carry the fallback 0
-    DataJuliana->setText(Texto(civil.textoDiaJuliano));
-    DataEstelar->setText(Texto(civil.dataEstelar));
+    Plataforma::EscreverResultado(DataJuliana, Texto(civil.textoDiaJuliano));
+    Plataforma::EscreverResultado(DataEstelar, Texto(civil.dataEstelar));
     if (!civil.dataPorExtenso)
         return false;
     DataExtn->setText(Texto(*civil.dataPorExtenso));
@@ -117,7 +118,7 @@ bool TAplicativo::CalculoDataEF(double data, double hora)
     if (!ficcional)
         return false;
     DataJuliana->clear();
-    DataEstelar->setText(Texto(ficcional->dataEstelar));
+    Plataforma::EscreverResultado(DataEstelar, Texto(ficcional->dataEstelar));
     if (ficcional->anoInferior)
         Plataforma::Mensagem(QStringLiteral("Ano inferior ao de referência (2324)!"),
                              Plataforma::TipoMensagem::Informacao, Plataforma::BotaoOk, 0);

@@ -10,6 +10,7 @@
 #include "calc/warp.h"
 #include "platform/error_report.h"
 #include "platform/message_dialog.h"
+#include "platform/result_field.h"
 
 #include <QLineEdit>
 #include <string>
@@ -99,12 +100,12 @@ void TAplicativo::CalculoDobra1(const QString& fator, const QString& distancia)
     const auto resultado = Calc::CalculoDobra1(Texto(fator), Texto(distancia));
     if (!resultado)
         return;
-    TempoTotalReal1->setText(Texto(resultado->tempo));
+    Plataforma::EscreverResultado(TempoTotalReal1, Texto(resultado->tempo));
     // Placeholders and "Infinito" leave the hint with the last computed time.
     if (resultado->dica)
         TempoTotalReal1->setToolTip(Texto(*resultado->dica));
-    VelocidadeMult1->setText(Texto(resultado->velocidadeMultiplo));
-    VelocidadeReal1->setText(Texto(resultado->velocidadeReal));
+    Plataforma::EscreverResultado(VelocidadeMult1, Texto(resultado->velocidadeMultiplo));
+    Plataforma::EscreverResultado(VelocidadeReal1, Texto(resultado->velocidadeReal));
 }
 
 // --- FTD: factor and time give the distance -----------------------------------
@@ -122,7 +123,7 @@ void TAplicativo::CalculoDobra2(const QString& fator, const QString& anos, const
     const auto distancia =
         Calc::CalculoDobra2(Texto(fator), Texto(anos), Texto(dias), Texto(horas), Texto(minutos));
     if (distancia)
-        DistaValor2->setText(Texto(*distancia));
+        Plataforma::EscreverResultado(DistaValor2, Texto(*distancia));
 }
 
 // --- DTF: distance and time give the factor -----------------------------------
@@ -140,7 +141,7 @@ void TAplicativo::CalculoDobra3(const QString& distancia, const QString& anos, c
                                                Texto(horas), Texto(minutos));
     if (!resultado)
         return;
-    FatorValor3->setText(Texto(resultado->fator));
+    Plataforma::EscreverResultado(FatorValor3, Texto(resultado->fator));
     // Shown on every change that stays above the limit: each one recomputes.
     if (resultado->limite)
         Plataforma::Mensagem(

@@ -1,0 +1,14 @@
+#include "platform/result_field.h"
+
+#include <QLineEdit>
+
+namespace Plataforma {
+
+void EscreverResultado(QLineEdit* campo, const QString& texto)
+{
+    if (campo->text() != texto)
+        campo->setText(texto);
+    campo->setCursorPosition(0);
+}
+
+} // namespace Plataforma

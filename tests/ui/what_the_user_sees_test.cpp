@@ -1,0 +1,141 @@
+// What a user sees and does beyond the figures: long results read from their
+// start, a click into a picker's section then digits replaces that section,
+// and a start without a display says why it ends.
+#include "mainwindow/main_window.h"
+#include "util/format_settings.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Janelas;
+
+namespace {
+
+class OQueSeVe : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        janela_ = std::make_unique<TAplicativo>();
+        janela_->Relogio = [] { return QDateTime(QDate(2026, 12, 16), QTime(10, 20, 30)); };
+        janela_->Contador->stop();
+        janela_->show();
+        QApplication::setActiveWindow(janela_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(janela_.get()));
+    }
+
+    // The field shows its first character at its left edge, however long
+    // the text: the cursor is at the start and not scrolled out of view.
+    static void MostraOInicio(const QLineEdit* campo)
+    {
+        SCOPED_TRACE(campo->objectName().toStdString() + ": " + campo->text().toStdString());
+        EXPECT_EQ(campo->cursorPosition(), 0);
+        const int esquerda = campo->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        EXPECT_GE(esquerda, 0);
+        EXPECT_LT(esquerda, 8);
+    }
+
+    std::unique_ptr<TAplicativo> janela_;
+};
+
+TEST_F(OQueSeVe, LongResultsShowTheirStart)
+{
+    struct Caso {
+        const char* fator;
+        const char* distancia;
+    };
+    // The widest travel times: days with all four smaller units, and years too.
+    const Caso casos[] = {{"2", "10"}, {"0,5", "1"}};
+    janela_->Paginas->setCurrentWidget(janela_->PaginaDobra);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.fator);
+        janela_->FatorValor1->setText(QString::fromUtf8(caso.fator));
+        janela_->DistaValor1->setText(QString::fromUtf8(caso.distancia));
+        QLineEdit* tempo = janela_->TempoTotalReal1;
+        // Wider than the field: only a field scrolled to its start shows its first unit.
+        EXPECT_GT(tempo->fontMetrics().horizontalAdvance(tempo->text()), tempo->width());
+        MostraOInicio(tempo);
+        MostraOInicio(janela_->VelocidadeMult1);
+        MostraOInicio(janela_->VelocidadeReal1);
+    }
+
+    janela_->Paginas->setCurrentWidget(janela_->PaginaDistancias);
+    janela_->DistaValorAL->setText(QStringLiteral("32.767"));
+    for (const QLineEdit* campo :
+         {janela_->DistaValorPC, janela_->DistaValorUA, janela_->DistaValorKM})
+        MostraOInicio(campo);
+}
+
+TEST_F(OQueSeVe, AClickSelectsThePickersSectionAndDigitsReplaceIt)
+{
+    janela_->BotaoEditar->click(); // manual mode
+    ASSERT_TRUE(janela_->DataTerrestre->isEnabled());
+    janela_->DataTerrestre->setDate(QDate(2026, 12, 16));
+    janela_->HoraTerrestre->setTime(QTime(10, 20, 30));
+
+    struct Caso {
+        QDateTimeEdit* seletor;
+        int caractere; // a character inside the section clicked
+        const char* digitos;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {janela_->DataTerrestre, 0, "25", QStringLiteral("25/12/2026")},
+        {janela_->DataTerrestre, 4, "03", QStringLiteral("25/03/2026")},
+        {janela_->HoraTerrestre, 4, "45", QStringLiteral("10:45:30")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.esperado.toStdString());
+        auto* texto = caso.seletor->findChild<QLineEdit*>();
+        ASSERT_NE(texto, nullptr);
+        // The pixel in the middle of the character, where a user clicks.
+        const QString antes = texto->text().left(caso.caractere);
+        const QFontMetrics medidas = texto->fontMetrics();
+        texto->setCursorPosition(0);
+        const int x0 = texto->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        const QPoint ponto(x0 + medidas.horizontalAdvance(antes) +
+                               medidas.horizontalAdvance(texto->text().at(caso.caractere)) / 2,
+                           texto->height() / 2);
+        QTest::mouseClick(texto, Qt::LeftButton, Qt::NoModifier, ponto);
+        QTest::keyClicks(caso.seletor, QString::fromLatin1(caso.digitos));
+        EXPECT_EQ(texto->text(), caso.esperado);
+    }
+    EXPECT_EQ(janela_->DataTerrestre->date(), QDate(2026, 3, 25));
+    EXPECT_EQ(janela_->HoraTerrestre->time(), QTime(10, 45, 30));
+}
+
+TEST(ProgramaSemTela, SaysSoInOneLineAndEndsWithCodeOne)
+{
+    QTemporaryDir execucao; // a private runtime directory: no other instance holds its lock
+    ASSERT_TRUE(execucao.isValid());
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        ambiente.remove(QString::fromLatin1(variavel));
+    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucao.path());
+
+    const QString semTela = QStringLiteral("unset");
+    for (const QString& display : {semTela, QStringLiteral(":97")}) {
+        SCOPED_TRACE(display.toStdString());
+        QProcessEnvironment caso = ambiente;
+        if (display != semTela)
+            caso.insert(QStringLiteral("DISPLAY"), display); // names a display nobody serves
+        QProcess programa;
+        programa.setProcessEnvironment(caso);
+        programa.start(QStringLiteral(VORTELIX_BINARY), {});
+        ASSERT_TRUE(programa.waitForFinished(20000));
+        EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(programa.exitCode(), 1);
+        const QString erro = QString::fromUtf8(programa.readAllStandardError());
+        EXPECT_EQ(erro.count(QLatin1Char('\n')), 1) << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QStringLiteral("sessão gráfica"))) << erro.toStdString();
+    }
+}
+
+} // namespace
