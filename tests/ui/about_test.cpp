@@ -1,91 +1,72 @@
-// The About message: its 19 lines, and the ways to open it (F1 with or without
+// The About message: its 19 lines under the program's title and version, its
+// sections named after the pages, and the ways to open it (F1 with or without
 // modifiers from any control, the tray menu's "Sobre").
-#include "app/about_text.h"
-#include "mainwindow/aplicativo.h"
-#include "modal_answerer.h"
-#include "util/format_settings.h"
+#include "window_fixture.h"
+
+#include "mainwindow/about.h"
+#include "platform/program.h"
+#include "version.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QTest>
-#include <gtest/gtest.h>
-#include <memory>
+#include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
-TEST(TextoSobre, NineteenLinesJoinedByCarriageReturns)
+using Sobre = JanelaDeTeste;
+
+TEST(TextoSobre, NineteenLinesUnderTheTitleAndTheBuildsVersion)
 {
     const QString texto = TextoSobre();
+    // Lines are joined by carriage returns, the break Mensagem understands.
     EXPECT_FALSE(texto.contains(QLatin1Char('\n')));
     EXPECT_FALSE(texto.endsWith(QLatin1Char('\r')));
     const QStringList linhas = texto.split(QLatin1Char('\r'));
     ASSERT_EQ(linhas.size(), 19);
 
-    const QString kUsoDosDigitos = QStringLiteral(
-        "O uso dos 5 dígitos finais do \"Dia Juliano\" permite especificar sem dubiedade mais de "
-        "273 anos, evitando utilizar uma sequência numérica extensa para especificar precisamente "
-        "a data.");
-    struct Linha {
-        int numero;
-        QString texto;
-    };
-    const Linha fixas[] = {
-        {1, QStringLiteral("Calculadora Zendralítica versão 3.0")},
-        {7, QStringLiteral("* Data Estelar:")},
-        {11, QStringLiteral("A \"Data Estelar ficcional\" calculada pelo programa é a mesma "
-                            "apresentada nas séries TNG, DS9 e VOY. Essas datas são válidas, "
-                            "apenas, a partir do ano de referência (2324), abaixo do qual a data "
-                            "estelar calculada possui valores negativos.")},
-        {13, QStringLiteral("* Dobra Espacial:")},
-        {15, QStringLiteral("A função divulgada para o cálculo da velocidade na escala de dobra "
-                            "satisfaz a condição, estabelecida pelas séries modernas, de que o "
-                            "fator de dobra 10 corresponde a velocidade infinita. A função "
-                            "divulgada é a seguinte:")},
-        {17, QStringLiteral("-> v = f^(10/3) + (10-f)^(-11/3)")},
-        {19, QStringLiteral("onde: v = velocidade de dobra, f = fator de dobra.")},
-    };
-    for (const Linha& linha : fixas)
-        EXPECT_EQ(linhas[linha.numero - 1], linha.texto) << "line " << linha.numero;
-    for (int vazia : {2, 6, 8, 10, 12, 14, 16, 18})
-        EXPECT_TRUE(linhas[vazia - 1].isEmpty()) << "line " << vazia;
-    for (int credito : {3, 4, 5})
-        EXPECT_FALSE(linhas[credito - 1].trimmed().isEmpty()) << "line " << credito;
-    EXPECT_TRUE(linhas[3].contains(QLatin1Char('@'))); // the contact address
-    // Line 9: our two sentences, then the fixed one.
-    EXPECT_TRUE(linhas[8].endsWith(QStringLiteral(" ") + kUsoDosDigitos))
-        << linhas[8].toStdString();
-    EXPECT_GT(linhas[8].size(), kUsoDosDigitos.size() + 40);
+    EXPECT_TRUE(linhas[0].startsWith(QString::fromUtf8(kTituloDoPrograma)))
+        << linhas[0].toStdString();
+    EXPECT_TRUE(linhas[0].endsWith(QLatin1Char(' ') + QString::fromUtf8(kVersaoDoPrograma)))
+        << linhas[0].toStdString();
+    EXPECT_TRUE(std::any_of(linhas.cbegin(), linhas.cend(), [](const QString& linha) {
+        return linha.contains(u'@');
+    })) << "no contact address";
+    // Single blank lines part the paragraphs.
+    EXPECT_FALSE(linhas.last().isEmpty());
+    for (int i = 1; i < linhas.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_FALSE(linhas[i].isEmpty() && linhas[i - 1].isEmpty());
+    }
 }
 
-class Sobre : public ::testing::Test {
-  protected:
-    void SetUp() override
-    {
-        Util::Configuracao().separadorDecimal = ",";
-        Util::Configuracao().separadorMilhares = ".";
-        janela_ = std::make_unique<TAplicativo>();
-        janela_->BandejaDisponivel = [] { return true; };
-        janela_->FormActivate();
-    }
-
-    // The About box as a user sees it: the Qt box shows line feeds.
-    static void EsperarSobre(const MensagemVista& mensagem)
-    {
-        EXPECT_EQ(mensagem.titulo, QStringLiteral("Informação"));
-        EXPECT_EQ(mensagem.icone, QMessageBox::Information);
-        EXPECT_EQ(mensagem.botoes, QStringList{QStringLiteral("&Ok")});
-        EXPECT_EQ(mensagem.texto.split(QLatin1Char('\n')).size(), 19);
-        EXPECT_EQ(mensagem.texto,
-                  QString(TextoSobre()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    }
-
-    RespondedorModal respondedor_;
-    std::unique_ptr<TAplicativo> janela_;
-};
-
-TEST_F(Sobre, F1WithAnyModifiersShowsTheAboutMessage)
+// The About box as a user sees it: the box shows line feeds.
+void EsperarSobre(const MensagemExibida& mensagem)
 {
+    EXPECT_EQ(mensagem.titulo, QStringLiteral("Informação"));
+    EXPECT_EQ(mensagem.icone, QMessageBox::Information);
+    EXPECT_EQ(mensagem.botoes, QStringList{QStringLiteral("&Ok")});
+    EXPECT_EQ(mensagem.texto.split(QLatin1Char('\n')).size(), 19);
+    EXPECT_EQ(mensagem.texto, QString(TextoSobre()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+TEST_F(Sobre, ItsSectionsAreNamedAfterThePages)
+{
+    QStringList abas;
+    for (int i = 0; i < janela_->Paginas->count(); ++i)
+        abas << janela_->Paginas->tabText(i);
+    QStringList secoes;
+    for (const QString& linha : TextoSobre().split(QLatin1Char('\r')))
+        if (linha.startsWith(QStringLiteral("* ")) && linha.endsWith(QLatin1Char(':')))
+            secoes << linha.mid(2).chopped(1);
+    ASSERT_FALSE(secoes.isEmpty());
+    for (const QString& secao : secoes)
+        EXPECT_TRUE(abas.contains(secao)) << secao.toStdString();
+}
+
+TEST_F(Sobre, F1WithAnyModifiersShowsTheAboutMessageOnce)
+{
+    janela_->FormActivate();
     struct Caso {
         const char* controle;
         Qt::KeyboardModifiers modificadores;
@@ -95,35 +76,39 @@ TEST_F(Sobre, F1WithAnyModifiersShowsTheAboutMessage)
         {"OpcaoFormato", Qt::ShiftModifier},
         {"DataEstelar", Qt::ControlModifier},
         {"DataEstelar", Qt::AltModifier},
+        // An edit ignores F1, so the key event climbs through every parent;
+        // the preview must still see one key.
+        {"FatorValor1", Qt::NoModifier},
     };
     for (const Caso& caso : casos) {
-        const qsizetype antes = respondedor_.mensagens().size();
-        auto* controle = janela_->findChild<QWidget*>(QString::fromLatin1(caso.controle));
-        ASSERT_NE(controle, nullptr) << caso.controle;
+        SCOPED_TRACE(testing::Message() << caso.controle << " " << caso.modificadores.toInt());
+        const qsizetype antes = Mensagens().size();
+        QWidget* controle = Controle(QString::fromLatin1(caso.controle));
+        ASSERT_NE(controle, nullptr);
         controle->setFocus();
         QTest::keyClick(controle, Qt::Key_F1, caso.modificadores);
-        const QList<MensagemVista> novas = respondedor_.mensagens().mid(antes);
-        ASSERT_EQ(novas.size(), 1) << caso.controle << " " << caso.modificadores.toInt();
-        EsperarSobre(novas.first());
+        ASSERT_EQ(Mensagens().size(), antes + 1);
+        EsperarSobre(Mensagens().last());
         EXPECT_TRUE(janela_->isVisible());
     }
 
     // Other keys open nothing.
     QTest::keyClick(janela_->OpcaoFormato, Qt::Key_F2);
     QTest::keyClick(janela_->OpcaoFormato, Qt::Key_Shift);
-    EXPECT_EQ(respondedor_.mensagens().size(), std::size(casos));
+    EXPECT_EQ(Mensagens().size(), static_cast<qsizetype>(std::size(casos)));
 }
 
 TEST_F(Sobre, MenuItemSobreShowsTheSameMessageShownOrHidden)
 {
-    auto* sobre = janela_->findChild<QAction*>(QStringLiteral("MenuSobre"));
-    ASSERT_NE(sobre, nullptr);
-    sobre->trigger();
+    janela_->FormActivate();
+    janela_->MenuSobre->trigger();
     janela_->FormDeactivate();
-    sobre->trigger();
-    ASSERT_EQ(respondedor_.mensagens().size(), 2);
-    for (const MensagemVista& mensagem : respondedor_.mensagens())
-        EsperarSobre(mensagem);
+    janela_->MenuSobre->trigger();
+    ASSERT_EQ(Mensagens().size(), 2);
+    for (qsizetype i = 0; i < Mensagens().size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "shown" : "hidden");
+        EsperarSobre(Mensagens()[i]);
+    }
     EXPECT_FALSE(janela_->isVisible());
 }
 

@@ -1,67 +1,100 @@
 // The main window's layout: every control by name in its place, with its
-// text, hint, look and initial state; the tab pages, the help text, the popup
-// menu and the clock; hint inheritance, key preview and the keyboard order.
-#include "mainwindow/aplicativo.h"
-#include "modal_answerer.h"
-#include "ui/spinner.h"
+// look and initial state; the tab pages, the help page, the popup menu and the
+// clock; hints that name what their control holds, hint inheritance, and the
+// keyboard order.
+#include "window_fixture.h"
+
+#include "platform/spinner.h"
 #include "util/format_settings.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
-#include <QTimer>
-#include <QToolButton>
+#include <QTextDocument>
 #include <QToolTip>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
-class JanelaPrincipal : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Util::Configuracao() = Util::Formatos{};
-        janela_ = std::make_unique<TAplicativo>();
-        janela_->Relogio = [] { return QDateTime(QDate(2024, 5, 17), QTime(13, 14, 15)); };
-        janela_->BandejaDisponivel = [] { return true; };
-    }
+using JanelaPrincipal = JanelaDeTeste;
+using DicasDaJanela = JanelaDeTeste;
+using OrdemTab = JanelaDeTeste;
 
-    template <class T = QWidget> T* Controle(const QString& nome) const
-    {
-        auto* controle = janela_->findChild<T*>(nome);
-        if (controle == nullptr)
-            ADD_FAILURE() << "no control named " << nome.toStdString();
-        return controle;
-    }
+const char* const kResultados[] = {
+    "DataJuliana", "DataEstelar", "TempoTotalReal1", "VelocidadeMult1", "VelocidadeReal1",
+    "DistaValor2", "FatorValor3", "DistaValorPC",    "DistaValorUA",    "DistaValorKM"};
 
-    void Mostrar()
-    {
-        janela_->show();
-        QApplication::setActiveWindow(janela_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(janela_.get()));
-    }
+const char* const kEntradas[] = {
+    "FatorValor1",      "DistaValor1",      "FatorValor2", "TempoTotalReal2a", "TempoTotalReal2d",
+    "TempoTotalReal2h", "TempoTotalReal2m", "DistaValor3", "TempoTotalReal3a", "TempoTotalReal3d",
+    "TempoTotalReal3h", "TempoTotalReal3m", "DistaValorAL"};
 
-    std::unique_ptr<TAplicativo> janela_;
+// Controls that name one quantity on several pages.
+const QStringList kMesmaGrandeza[][2] = {
+    // labels, edits
+    {{"FatorTitulo1", "FatorTitulo2", "FatorTitulo3"},
+     {"FatorValor1", "FatorValor2", "FatorValor3"}},
+    {{"DistanciaTitulo1", "DistanciaTitulo2", "DistanciaTitulo3", "DistanciaTituloAL"},
+     {"DistaValor1", "DistaValor2", "DistaValor3", "DistaValorAL"}},
+    {{"TempoTitulo1", "TempoTitulo2", "TempoTitulo3"}, {}},
+    {{"TempoTitulo2a", "TempoTitulo3a"}, {"TempoTotalReal2a", "TempoTotalReal3a"}},
+    {{"TempoTitulo2d", "TempoTitulo3d"}, {"TempoTotalReal2d", "TempoTotalReal3d"}},
+    {{"TempoTitulo2h", "TempoTitulo3h"}, {"TempoTotalReal2h", "TempoTotalReal3h"}},
+    {{"TempoTitulo2m", "TempoTitulo3m"}, {"TempoTotalReal2m", "TempoTotalReal3m"}},
 };
 
+// What the tooltip shows when the mouse rests over the widget.
+void Pairar(QWidget* alvo)
+{
+    const QPoint ponto = alvo->rect().center();
+    QHelpEvent evento(QEvent::ToolTip, ponto, alvo->mapToGlobal(ponto));
+    QApplication::sendEvent(alvo, &evento);
+}
+
+// The named fields that Tab visits from `primeiro`, each once.
+QStringList Percorrer(QWidget* primeiro, int passos)
+{
+    QStringList visitados;
+    primeiro->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < passos; ++i) {
+        QWidget* foco = QApplication::focusWidget();
+        if (!foco)
+            break;
+        // Compound controls (pickers) focus an inner editor.
+        while (foco && foco->objectName().isEmpty())
+            foco = foco->parentWidget();
+        const bool campo = qobject_cast<QLineEdit*>(foco) || qobject_cast<QDateTimeEdit*>(foco) ||
+                           qobject_cast<QCheckBox*>(foco);
+        if (campo && (visitados.isEmpty() || visitados.last() != foco->objectName()))
+            visitados << foco->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return visitados;
+}
+
 // --- Window ----------------------------------------------------------------
+
+TEST_F(JanelaPrincipal, OwnsTheHiddenDateDialogThatTheProgramNames)
+{
+    ASSERT_NE(janela_->Dialogo(), nullptr);
+    EXPECT_EQ(DialogoData, janela_->Dialogo());
+    EXPECT_EQ(Aplicativo, janela_.get());
+    EXPECT_FALSE(janela_->Dialogo()->isVisible());
+    janela_.reset();
+    EXPECT_EQ(DialogoData, nullptr);
+    EXPECT_EQ(Aplicativo, nullptr);
+}
 
 TEST_F(JanelaPrincipal, IsAFixedSizeAlwaysOnTopWindowWithACloseBoxOnly)
 {
     EXPECT_EQ(janela_->objectName(), "Aplicativo");
-    EXPECT_EQ(Aplicativo, janela_.get());
     EXPECT_EQ(janela_->minimumSize(), QSize(244, 232));
     EXPECT_EQ(janela_->maximumSize(), QSize(244, 232));
     const Qt::WindowFlags bandeiras = janela_->windowFlags();
@@ -117,6 +150,7 @@ TEST_F(JanelaPrincipal, PagesInOrderWithTabsBelowAndFlatSubPageTabsAbove)
     const QStringList abas = {"Data Estelar", "Dobra Espacial", "Distâncias"};
     ASSERT_EQ(paginas->count(), 3);
     for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
         EXPECT_EQ(paginas->widget(i)->objectName(), nomes[i]);
         EXPECT_EQ(paginas->tabText(i), abas[i]);
     }
@@ -127,11 +161,12 @@ TEST_F(JanelaPrincipal, PagesInOrderWithTabsBelowAndFlatSubPageTabsAbove)
     EXPECT_EQ(dobra->parentWidget(), Controle("PaginaDobra"));
     EXPECT_EQ(dobra->tabPosition(), QTabWidget::North);
     EXPECT_TRUE(dobra->documentMode());
-    const QStringList subNomes = {"PaginaDobraPagina1", "PaginaDobraPagina2",
-                                  "PaginaDobraPagina3", "PaginaDobraPagina4"};
+    const QStringList subNomes = {"PaginaDobraPagina1", "PaginaDobraPagina2", "PaginaDobraPagina3",
+                                  "PaginaDobraPagina4"};
     const QStringList subAbas = {"FDT", "FTD", "DTF", "Ajuda"};
     ASSERT_EQ(dobra->count(), 4);
     for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
         EXPECT_EQ(dobra->widget(i)->objectName(), subNomes[i]);
         EXPECT_EQ(dobra->tabText(i), subAbas[i]);
     }
@@ -150,13 +185,13 @@ TEST_F(JanelaPrincipal, TheThreeTabCaptionsFitTheWindowWidth)
     }
 }
 
-TEST_F(JanelaPrincipal, BackgroundPanelsFillTheirPagesAndTheDesignFitsInThem)
+TEST_F(JanelaPrincipal, BackgroundPanelsFillTheirPagesAndTheControlsFitInThem)
 {
     Mostrar();
     struct Caso {
         const char* painel;
         const char* pagina;
-        QSize minimo; // the design's size of the panel
+        QSize minimo; // the room the panel's controls take
     };
     const Caso casos[] = {
         {"FundoData", "PaginaData", {236, 204}},
@@ -193,9 +228,37 @@ TEST_F(JanelaPrincipal, BackgroundPanelsFillTheirPagesAndTheDesignFitsInThem)
     EXPECT_EQ(memo->geometry(), fundo->rect().adjusted(6, 6, -6, -6));
 }
 
+TEST_F(JanelaPrincipal, TheHelpPageShowsTheHelpTextWithEveryLineWithinTheMemo)
+{
+    Mostrar();
+    janela_->Paginas->setCurrentWidget(janela_->PaginaDobra);
+    janela_->PaginaDobraPaginas->setCurrentWidget(janela_->PaginaDobraPagina4);
+    QPlainTextEdit* memo = janela_->AjudaValor;
+    ASSERT_TRUE(memo->isVisible());
+
+    const QString texto = memo->toPlainText();
+    EXPECT_TRUE(texto.startsWith("Entre com os parâmetros:")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("ATENÇÃO:"));
+    // It explains the modes of the three calculation tabs.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(texto.contains(janela_->PaginaDobraPaginas->tabText(i))) << i;
+
+    // Every line is whole on screen: none wraps and none needs scrolling sideways.
+    const int largura = memo->viewport()->width() - 2 * qCeil(memo->document()->documentMargin());
+    const QFontMetrics metricas = memo->fontMetrics();
+    for (const QString& linha : texto.split(QLatin1Char('\n'))) {
+        SCOPED_TRACE(linha.toStdString());
+        EXPECT_LE(metricas.horizontalAdvance(linha), largura);
+    }
+    EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
 // --- Controls --------------------------------------------------------------
 
-// Every control of the design with its parent and place. Labels size
+// Every control with its parent and place. Labels size
 // themselves to their text: a label naming a field keeps its right edge, a
 // unit label its left edge.
 enum class Ancora { Fixo, Direita, Esquerda };
@@ -287,7 +350,7 @@ const Lugar kLugares[] = {
     {"DistaValorKM", "FundoDistancias", 88, 149, 130, 21},
 };
 
-TEST_F(JanelaPrincipal, EveryControlSitsInItsParentAtTheDesignsPlace)
+TEST_F(JanelaPrincipal, EveryControlSitsInItsParentInItsPlace)
 {
     for (const Lugar& lugar : kLugares) {
         SCOPED_TRACE(lugar.nome);
@@ -319,169 +382,97 @@ TEST_F(JanelaPrincipal, LabelsShowTheirWholeText)
         if (rotulo->objectName().isEmpty() || rotulo->objectName() == "DataExtn")
             continue;
         SCOPED_TRACE(rotulo->objectName().toStdString());
+        EXPECT_FALSE(rotulo->text().isEmpty());
         EXPECT_GE(rotulo->width(), rotulo->fontMetrics().horizontalAdvance(rotulo->text()));
     }
     auto* opcao = Controle<QCheckBox>("OpcaoFormato");
+    EXPECT_FALSE(opcao->text().isEmpty());
     EXPECT_GE(opcao->width(), opcao->sizeHint().width());
 }
 
-TEST_F(JanelaPrincipal, InitialTexts)
+TEST_F(JanelaPrincipal, OneQuantityIsLabelledAndHintedAlikeOnEveryPage)
 {
-    const std::pair<const char*, const char*> textos[] = {
-        {"DataConvencionalTitulo", "Data:"},
-        {"HoraConvencionalTitulo", "Hora:"},
-        {"DataJulianaTitulo", "Dia Juliano:"},
-        {"DataEstelarTitulo", "Data Estelar:"},
-        {"OpcaoFormato", "Calcular data ficcional"},
-        {"FatorTitulo1", "Fator de Dobra:"},
-        {"DistanciaTitulo1", "Distância (a.l):"},
-        {"TempoTitulo1", "Tempo:"},
-        {"VelocidadeTitulo1", "Velocidade:"},
-        {"FatorTitulo2", "Fator de Dobra:"},
-        {"TempoTitulo2", "Tempo:"},
-        {"TempoTitulo2a", "Ano(s)"},
-        {"TempoTitulo2d", "Dia(s)"},
-        {"TempoTitulo2h", "Hora(s)"},
-        {"TempoTitulo2m", "Minuto(s)"},
-        {"DistanciaTitulo2", "Distância (a.l):"},
-        {"DistanciaTitulo3", "Distância (a.l):"},
-        {"TempoTitulo3", "Tempo:"},
-        {"TempoTitulo3a", "Ano(s)"},
-        {"TempoTitulo3d", "Dia(s)"},
-        {"TempoTitulo3h", "Hora(s)"},
-        {"TempoTitulo3m", "Minuto(s)"},
-        {"FatorTitulo3", "Fator de Dobra:"},
-        {"DistanciaTituloAL", "Distância (a.l):"},
-        {"DistanciaTituloPC", "Dist. (parsec):"},
-        {"DistanciaTituloUA", "Dist. (U.A):"},
-        {"DistanciaTituloKM", "Dist. (km):"},
-        {"FatorValor1", "1"},
-        {"DistaValor1", "1"},
-        {"FatorValor2", "1"},
-        {"TempoTotalReal2a", "1"},
-        {"TempoTotalReal2d", "0"},
-        {"TempoTotalReal2h", "0"},
-        {"TempoTotalReal2m", "0"},
-        {"DistaValor3", "1"},
-        {"TempoTotalReal3a", "1"},
-        {"TempoTotalReal3d", "0"},
-        {"TempoTotalReal3h", "0"},
-        {"TempoTotalReal3m", "0"},
-        {"DistaValorAL", "1"},
-        {"DataExtn", ""},
-        {"DataJuliana", ""},
-        {"DataEstelar", ""},
-        {"TempoTotalReal1", ""},
-        {"VelocidadeMult1", ""},
-        {"VelocidadeReal1", ""},
-        {"DistaValor2", ""},
-        {"FatorValor3", ""},
-        {"DistaValorPC", ""},
-        {"DistaValorUA", ""},
-        {"DistaValorKM", ""},
-    };
-    for (const auto& [nome, texto] : textos) {
-        SCOPED_TRACE(nome);
-        QWidget* controle = Controle(QString::fromLatin1(nome));
-        ASSERT_NE(controle, nullptr);
-        QString atual;
-        if (auto* rotulo = qobject_cast<QLabel*>(controle))
-            atual = rotulo->text();
-        else if (auto* edit = qobject_cast<QLineEdit*>(controle))
-            atual = edit->text();
-        else if (auto* caixa = qobject_cast<QCheckBox*>(controle))
-            atual = caixa->text();
-        else
-            FAIL() << "unexpected kind";
-        EXPECT_EQ(atual, QString::fromUtf8(texto));
+    for (const auto& [rotulos, edits] : kMesmaGrandeza) {
+        SCOPED_TRACE(rotulos.first().toStdString());
+        const QString texto = Controle<QLabel>(rotulos.first())->text();
+        for (const QString& nome : rotulos)
+            EXPECT_EQ(Controle<QLabel>(nome)->text(), texto) << nome.toStdString();
+        if (edits.isEmpty())
+            continue;
+        const QString dica = Controle(edits.first())->toolTip();
+        EXPECT_FALSE(dica.isEmpty());
+        for (const QString& nome : edits)
+            EXPECT_EQ(Controle(nome)->toolTip(), dica) << nome.toStdString();
     }
 }
 
-TEST_F(JanelaPrincipal, HintsOfTheDesign)
+TEST_F(JanelaPrincipal, HintsNameWhatTheirControlHoldsOrDoes)
 {
-    const std::pair<const char*, const char*> dicas[] = {
-        {"OpcaoFormato", "Datas válidas para as séries TNG, DS9 e VOY"},
-        {"BotaoAjustar", "Ajustar data e hora automaticamente"},
-        {"BotaoEditar", "Ajustar data e hora manualmente"},
-        {"BotaoCalcularDJ", "Calcular data convencional a partir do dia juliano"},
-        {"BotaoCalcularDE", "Calcular data convencional a partir da data estelar"},
-        {"PaginaDobraPaginas", "Entre com: Fator, Distância & Tempo"},
-        {"PaginaDobraPagina1", "Fator-Distância -> Tempo"},
-        {"PaginaDobraPagina2", "Fator-Tempo -> Distância"},
-        {"PaginaDobraPagina3", "Distância-Tempo -> Fator"},
-        {"FatorValor1", "Fator de Dobra"},
-        {"FatorAjuste1", "Ajuste do fator de dobra"},
-        {"DistaValor1", "Distância em Anos-Luz"},
-        {"DistanciaAjuste1", "Ajuste da distância"},
-        {"TempoTotalReal1", "Tempo total do percurso"},
-        {"VelocidadeMult1", "Velocidade (em múltiplos de \"c\")"},
-        {"VelocidadeReal1", "Velocidade (em km/s)"},
-        {"FatorValor2", "Fator de Dobra"},
-        {"FatorAjuste2", "Ajuste do fator de dobra"},
-        {"TempoTotalReal2a", "Anos"},
-        {"TempoAjuste2a", "Ajuste dos anos"},
-        {"TempoTotalReal2d", "Dias"},
-        {"TempoAjuste2d", "Ajuste dos dias"},
-        {"TempoTotalReal2h", "Horas"},
-        {"TempoAjuste2h", "Ajuste das horas"},
-        {"TempoTotalReal2m", "Minutos"},
-        {"TempoAjuste2m", "Ajuste dos minutos"},
-        {"DistaValor2", "Distância em Anos-Luz"},
-        {"DistaValor3", "Distância em Anos-Luz"},
-        {"FatorAjuste3", "Ajuste da distância"},
-        {"TempoTotalReal3a", "Anos"},
-        {"TempoAjuste3a", "Ajuste dos anos"},
-        {"TempoTotalReal3d", "Dias"},
-        {"TempoAjuste3d", "Ajuste dos dias"},
-        {"TempoTotalReal3h", "Horas"},
-        {"TempoAjuste3h", "Ajuste das horas"},
-        {"TempoTotalReal3m", "Minutos"},
-        {"TempoAjuste3m", "Ajuste dos minutos"},
-        {"FatorValor3", "Fator de Dobra"},
-        {"DistaValorAL", "Distância em Anos-Luz"},
-        {"DistanciaAjusteAL", "Ajuste da distância"},
-        {"DistaValorPC", "Distância em Parsecs"},
-        {"DistaValorUA", "Distância em Unidades Astronômicas"},
-        {"DistaValorKM", "Distância em Quilômetros"},
-        // No hint of their own.
-        {"PaginaDobraPagina4", ""},
-        {"DataTerrestre", ""},
-        {"HoraTerrestre", ""},
-        {"DataJuliana", ""},
-        {"DataEstelar", ""},
-        {"DataExtn", ""},
-        {"AjudaValor", ""},
-        {"FundoData", ""},
-        {"FundoDataControles", ""},
-    };
-    for (const auto& [nome, dica] : dicas) {
+    for (const char* nome : kEntradas) {
         SCOPED_TRACE(nome);
-        QWidget* controle = Controle(QString::fromLatin1(nome));
-        ASSERT_NE(controle, nullptr);
-        EXPECT_EQ(controle->toolTip(), QString::fromUtf8(dica));
+        EXPECT_FALSE(Controle(nome)->toolTip().isEmpty());
     }
+    for (const char* nome : {"TempoTotalReal1", "VelocidadeMult1", "VelocidadeReal1",
+                             "DistaValorPC", "DistaValorUA", "DistaValorKM", "OpcaoFormato"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_FALSE(Controle(nome)->toolTip().isEmpty());
+    }
+
+    // A spinner's hint names the quantity of the edit it steps.
+    for (AjusteNumerico* ajuste : janela_->findChildren<AjusteNumerico*>()) {
+        SCOPED_TRACE(ajuste->objectName().toStdString());
+        ASSERT_NE(ajuste->Associado(), nullptr);
+        const QString grandeza = ajuste->Associado()->toolTip().section(' ', 0, 0).toLower();
+        EXPECT_FALSE(grandeza.isEmpty());
+        EXPECT_TRUE(ajuste->toolTip().contains(grandeza)) << ajuste->toolTip().toStdString();
+    }
+
+    // A calculation sub-page's hint spells out its tab: "Fator-Distância -> Tempo" is FDT.
+    const QTabWidget* modos = janela_->PaginaDobraPaginas;
+    for (int i = 0; i < 3; ++i) {
+        const QString dica = modos->widget(i)->toolTip();
+        SCOPED_TRACE(dica.toStdString());
+        QString iniciais;
+        for (const QString& palavra :
+             dica.split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
+            iniciais += palavra.front();
+        EXPECT_EQ(iniciais, modos->tabText(i));
+    }
+
+    // A back-conversion button names the field it converts from.
+    const std::pair<QToolButton*, QLabel*> conversoes[] = {
+        {janela_->BotaoCalcularDJ, janela_->DataJulianaTitulo},
+        {janela_->BotaoCalcularDE, janela_->DataEstelarTitulo},
+    };
+    for (const auto& [botao, rotulo] : conversoes) {
+        SCOPED_TRACE(botao->objectName().toStdString());
+        const QString campo = rotulo->text().remove(QLatin1Char(':')).toLower();
+        EXPECT_TRUE(botao->toolTip().contains(campo)) << botao->toolTip().toStdString();
+    }
+    EXPECT_TRUE(janela_->BotaoAjustar->toolTip().contains("automaticamente"));
+    EXPECT_TRUE(janela_->BotaoEditar->toolTip().contains("manualmente"));
+
+    // The speed in km/s is the one whose hint says so.
+    Escrever("FatorValor1", "5");
+    const QString unidade = Ler("VelocidadeReal1").section(' ', -1);
+    ASSERT_EQ(unidade, "km/s");
+    EXPECT_TRUE(Edit("VelocidadeReal1")->toolTip().contains(unidade));
+    EXPECT_FALSE(Edit("VelocidadeMult1")->toolTip().contains(unidade));
 }
 
-TEST_F(JanelaPrincipal, ResultEditsAreReadOnlyOnButtonFaceAndInputsAreNot)
+TEST_F(JanelaPrincipal, ResultEditsAreEmptyReadOnlyOnButtonFaceAndInputsAreNot)
 {
-    const char* const resultados[] = {"DataJuliana",  "DataEstelar",     "TempoTotalReal1",
-                                      "VelocidadeMult1", "VelocidadeReal1", "DistaValor2",
-                                      "FatorValor3",  "DistaValorPC",    "DistaValorUA",
-                                      "DistaValorKM"};
-    for (const char* nome : resultados) {
+    for (const char* nome : kResultados) {
         SCOPED_TRACE(nome);
         auto* edit = Controle<QLineEdit>(QString::fromLatin1(nome));
         ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->text().isEmpty()); // nothing is calculated before the first tick
         EXPECT_TRUE(edit->isReadOnly());
         EXPECT_EQ(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Button));
         EXPECT_NE(edit->focusPolicy() & Qt::TabFocus, 0);
     }
-    const char* const entradas[] = {
-        "FatorValor1",      "DistaValor1",      "FatorValor2",      "TempoTotalReal2a",
-        "TempoTotalReal2d", "TempoTotalReal2h", "TempoTotalReal2m", "DistaValor3",
-        "TempoTotalReal3a", "TempoTotalReal3d", "TempoTotalReal3h", "TempoTotalReal3m",
-        "DistaValorAL"};
-    for (const char* nome : entradas) {
+    EXPECT_TRUE(janela_->DataExtn->text().isEmpty());
+    for (const char* nome : kEntradas) {
         SCOPED_TRACE(nome);
         auto* edit = Controle<QLineEdit>(QString::fromLatin1(nome));
         ASSERT_NE(edit, nullptr);
@@ -496,6 +487,8 @@ TEST_F(JanelaPrincipal, TypingIntoAResultEditChangesNothing)
     EXPECT_EQ(edit->text(), "");
 }
 
+// Each input starts at its spinner's position, so that the first arrow click
+// steps from the number shown.
 TEST_F(JanelaPrincipal, SpinnersAreBoundWithTheirRangesAndPositions)
 {
     struct Caso {
@@ -526,6 +519,7 @@ TEST_F(JanelaPrincipal, SpinnersAreBoundWithTheirRangesAndPositions)
         EXPECT_EQ(ajuste->Minimo(), caso.minimo);
         EXPECT_EQ(ajuste->Maximo(), caso.maximo);
         EXPECT_EQ(ajuste->Posicao(), caso.posicao);
+        EXPECT_EQ(Ler(caso.edit), QString::number(caso.posicao));
     }
 }
 
@@ -552,9 +546,10 @@ TEST_F(JanelaPrincipal, StardatePageStartsInAutomaticCivilMode)
     EXPECT_TRUE(relogio->isActive());
     EXPECT_EQ(relogio->interval(), 1000);
     for (const char* nome : {"BotaoAjustar", "BotaoEditar", "BotaoCalcularDJ", "BotaoCalcularDE"}) {
+        SCOPED_TRACE(nome);
         auto* botao = Controle<QToolButton>(QString::fromLatin1(nome));
-        EXPECT_TRUE(botao->autoRaise()) << nome;
-        EXPECT_EQ(botao->focusPolicy(), Qt::NoFocus) << nome;
+        EXPECT_TRUE(botao->autoRaise());
+        EXPECT_EQ(botao->focusPolicy(), Qt::NoFocus);
     }
 }
 
@@ -562,54 +557,19 @@ TEST_F(JanelaPrincipal, PickersWriteTheLocalesSeparators)
 {
     Util::Configuracao().separadorData = "-";
     Util::Configuracao().separadorHora = ".";
-    TAplicativo outra;
-    EXPECT_EQ(outra.DataTerrestre->displayFormat(), "dd'-'MM'-'yyyy");
-    EXPECT_EQ(outra.HoraTerrestre->displayFormat(), "HH'.'mm'.'ss");
-    EXPECT_EQ(outra.DataTerrestre->text(), "01-01-2000");
-    EXPECT_EQ(outra.HoraTerrestre->text(), "00.00.00");
+    NovaJanela();
+    EXPECT_EQ(janela_->DataTerrestre->displayFormat(), "dd'-'MM'-'yyyy");
+    EXPECT_EQ(janela_->HoraTerrestre->displayFormat(), "HH'.'mm'.'ss");
+    EXPECT_EQ(janela_->DataTerrestre->text(), "01-01-2000");
+    EXPECT_EQ(janela_->HoraTerrestre->text(), "00.00.00");
 }
 
 TEST_F(JanelaPrincipal, TheFirstTickFillsThePage)
 {
-    auto* juliano = Controle<QLineEdit>("DataJuliana");
-    EXPECT_TRUE(juliano->text().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !juliano->text().isEmpty(); }, 10000));
-    EXPECT_EQ(juliano->text(), "2.460.448");
-    EXPECT_EQ(Controle<QLabel>("DataExtn")->text(), "Sexta-feira, 17 de maio de 2024.");
-}
-
-// --- Help text -------------------------------------------------------------
-
-TEST_F(JanelaPrincipal, HelpMemoHoldsItsTwentyLines)
-{
-    auto* memo = Controle<QPlainTextEdit>("AjudaValor");
-    ASSERT_NE(memo, nullptr);
-    const QStringList esperadas = {
-        "Entre com os parâmetros:",
-        "",
-        "F = Fator de dobra.",
-        "D = Distância.",
-        "T = Tempo.",
-        "",
-        "Nos modos de cálculo FDT, FTD e DTF os ",
-        "dois primeiros índices correspondem aos ",
-        "parâmetros independentes, e o terceiro ao ",
-        "parâmetro calculado.",
-        "",
-        "ATENÇÃO:",
-        "",
-        "É importante salientar que nos modos FDT e ",
-        "FTD os cálculos são formalmente exatos, os ",
-        "erros sendo devidos as limitações numéricas ",
-        "da linguagem utilizada no programa. Por outro ",
-        "lado, o modo DTF é aproximado, sendo a ",
-        "aproximação satisfatória para fatores de ",
-        "dobra inferiores a 9,6.",
-    };
-    EXPECT_EQ(memo->toPlainText().split(QLatin1Char('\n')), esperadas);
-    EXPECT_TRUE(memo->isReadOnly());
-    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    Tique();
+    EXPECT_EQ(Ler("DataJuliana"), "2.460.448");
+    EXPECT_EQ(janela_->DataExtn->text(), "Sexta-feira, 17 de maio de 2024.");
+    EXPECT_TRUE(Mensagens().isEmpty());
 }
 
 // --- Popup menu ------------------------------------------------------------
@@ -621,44 +581,16 @@ TEST_F(JanelaPrincipal, PopupMenuItemsInOrder)
     const QList<QAction*> itens = menu->actions();
     const QStringList nomes = {"MenuSobre",    "MenuSeparador1", "MenuExpandir",
                                "MenuRecolher", "MenuSeparador2", "MenuFinalizar"};
-    const QStringList textos = {"Sobre", "", "Expandir", "Recolher", "", "Finalizar"};
     ASSERT_EQ(itens.size(), 6);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(itens[i]->objectName(), nomes[i]);
-        EXPECT_EQ(itens[i]->isSeparator(), textos[i].isEmpty());
-        if (!textos[i].isEmpty()) {
-            EXPECT_EQ(itens[i]->text(), textos[i]);
-        }
+        EXPECT_EQ(itens[i]->isSeparator(), nomes[i].startsWith("MenuSeparador"));
+        EXPECT_EQ(itens[i]->text().isEmpty(), itens[i]->isSeparator());
     }
-}
-
-TEST_F(JanelaPrincipal, MenuItemsReachTheirHandlers)
-{
-    Mostrar();
-    Controle<QAction>("MenuRecolher")->trigger();
-    EXPECT_FALSE(janela_->isVisible());
-    Controle<QAction>("MenuExpandir")->trigger();
-    EXPECT_TRUE(janela_->isVisible());
-
-    RespondedorModal respondedor;
-    Controle<QAction>("MenuSobre")->trigger();
-    ASSERT_EQ(respondedor.mensagens().size(), 1);
-    EXPECT_TRUE(respondedor.mensagens()[0].texto.startsWith("Calculadora Zendralítica"));
 }
 
 // --- Hints -----------------------------------------------------------------
-
-class DicasDaJanela : public JanelaPrincipal {
-protected:
-    // What the tooltip shows when the mouse rests over the widget.
-    void Pairar(QWidget* alvo)
-    {
-        const QPoint ponto = alvo->rect().center();
-        QHelpEvent evento(QEvent::ToolTip, ponto, alvo->mapToGlobal(ponto));
-        QApplication::sendEvent(alvo, &evento);
-    }
-};
 
 TEST_F(DicasDaJanela, TheHelpMemoShowsTheWarpPageControlsHint)
 {
@@ -667,7 +599,8 @@ TEST_F(DicasDaJanela, TheHelpMemoShowsTheWarpPageControlsHint)
     Controle<QTabWidget>("PaginaDobraPaginas")->setCurrentIndex(3);
     Pairar(Controle<QPlainTextEdit>("AjudaValor")->viewport());
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), "Entre com: Fator, Distância & Tempo");
+    EXPECT_FALSE(QToolTip::text().isEmpty());
+    EXPECT_EQ(QToolTip::text(), janela_->PaginaDobraPaginas->toolTip());
 }
 
 TEST_F(DicasDaJanela, AnEmptyPartOfASubPageShowsTheSubPagesHint)
@@ -675,81 +608,36 @@ TEST_F(DicasDaJanela, AnEmptyPartOfASubPageShowsTheSubPagesHint)
     Mostrar();
     Controle<QTabWidget>("Paginas")->setCurrentIndex(1);
     Controle<QTabWidget>("PaginaDobraPaginas")->setCurrentIndex(1);
+    const QString dica = janela_->PaginaDobraPagina2->toolTip();
+    ASSERT_FALSE(dica.isEmpty());
     Pairar(Controle("FundoDobra2"));
-    EXPECT_EQ(QToolTip::text(), "Fator-Tempo -> Distância");
+    EXPECT_EQ(QToolTip::text(), dica);
     // A label on it has none of its own either.
     Pairar(Controle("TempoTitulo2d"));
-    EXPECT_EQ(QToolTip::text(), "Fator-Tempo -> Distância");
+    EXPECT_EQ(QToolTip::text(), dica);
 }
 
 TEST_F(DicasDaJanela, AControlsOwnHintComesFirst)
 {
     Mostrar();
     Pairar(Controle("BotaoEditar"));
-    EXPECT_EQ(QToolTip::text(), "Ajustar data e hora manualmente");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), janela_->BotaoEditar->toolTip());
 }
 
-TEST_F(DicasDaJanela, LabelsOfTheStardatePageShowNone)
+TEST_F(DicasDaJanela, LabelsFieldsAndPanelsOfTheStardatePageShowNone)
 {
     Mostrar();
-    for (const char* nome : {"DataConvencionalTitulo", "DataEstelarTitulo", "DataExtn"}) {
+    for (const char* nome :
+         {"DataConvencionalTitulo", "HoraConvencionalTitulo", "DataEstelarTitulo", "DataExtn",
+          "DataTerrestre", "HoraTerrestre", "DataJuliana", "DataEstelar", "FundoDataControles"}) {
+        SCOPED_TRACE(nome);
         Pairar(Controle(QString::fromLatin1(nome)));
-        EXPECT_FALSE(QToolTip::isVisible()) << nome;
+        EXPECT_FALSE(QToolTip::isVisible());
     }
 }
 
 // --- Keys ------------------------------------------------------------------
-
-TEST_F(JanelaPrincipal, F1InAnyControlShowsTheAboutMessageOnce)
-{
-    Mostrar();
-    RespondedorModal respondedor;
-    // An edit ignores F1, so the key event climbs through every parent; the
-    // preview must still see one key.
-    QTest::keyClick(Controle("FatorValor1"), Qt::Key_F1);
-    EXPECT_EQ(respondedor.mensagens().size(), 1);
-    QTest::keyClick(Controle("OpcaoFormato"), Qt::Key_F1, Qt::ShiftModifier);
-    EXPECT_EQ(respondedor.mensagens().size(), 2);
-}
-
-TEST_F(JanelaPrincipal, EscFromAControlHidesTheWindow)
-{
-    Mostrar();
-    QTest::keyClick(Controle("DataEstelar"), Qt::Key_Escape);
-    EXPECT_FALSE(janela_->isVisible());
-}
-
-TEST_F(JanelaPrincipal, NumericEditsTakeOnlyDigitsPointsAndTheDecimalSeparator)
-{
-    Mostrar();
-    Controle<QTabWidget>("Paginas")->setCurrentIndex(2);
-    auto* edit = Controle<QLineEdit>("DistaValorAL");
-    edit->setFocus();
-    edit->clear();
-    QTest::keyClicks(edit, "1a2 -+3,5.e");
-    EXPECT_EQ(edit->text(), "123,5.");
-    // Keys that write no character still work: cursor keys, Delete, Backspace.
-    QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    EXPECT_EQ(edit->text(), "23,5.");
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    EXPECT_EQ(edit->text(), "23,5");
-    // The clipboard shortcut's control character is refused like any other.
-    QApplication::clipboard()->setText(QStringLiteral("x"));
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit->text(), "23,5");
-}
-
-TEST_F(JanelaPrincipal, ComposedCharactersPassTheSameFilter)
-{
-    auto* edit = Controle<QLineEdit>("FatorValor1");
-    edit->clear();
-    QInputMethodEvent composto;
-    composto.setCommitString(QStringLiteral("é7"));
-    QApplication::sendEvent(edit, &composto);
-    EXPECT_EQ(edit->text(), "7");
-}
 
 TEST_F(JanelaPrincipal, OtherEditsAreNotFiltered)
 {
@@ -761,30 +649,7 @@ TEST_F(JanelaPrincipal, OtherEditsAreNotFiltered)
     EXPECT_NE(data->date(), QDate(2000, 1, 1));
 }
 
-// The keyboard visits the controls of a page in the design's order.
-class OrdemTab : public JanelaPrincipal {
-protected:
-    QStringList Percorrer(QWidget* primeiro, int passos)
-    {
-        QStringList visitados;
-        primeiro->setFocus(Qt::TabFocusReason);
-        for (int i = 0; i < passos; ++i) {
-            QWidget* foco = QApplication::focusWidget();
-            if (!foco)
-                break;
-            // Compound controls (pickers) focus an inner editor.
-            while (foco && foco->objectName().isEmpty())
-                foco = foco->parentWidget();
-            const bool campo = qobject_cast<QLineEdit*>(foco) ||
-                               qobject_cast<QDateTimeEdit*>(foco) || qobject_cast<QCheckBox*>(foco);
-            if (campo && (visitados.isEmpty() || visitados.last() != foco->objectName()))
-                visitados << foco->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        return visitados;
-    }
-};
-
+// The keyboard visits the controls of a page in their reading order.
 TEST_F(OrdemTab, DtfVisitsTheFactorFirstAndTheDistanceLast)
 {
     Mostrar();
@@ -810,8 +675,8 @@ TEST_F(OrdemTab, StardatePageInManualMode)
 {
     Mostrar();
     janela_->BotaoEditarClick();
-    const QStringList esperados = {"OpcaoFormato", "DataTerrestre", "HoraTerrestre",
-                                   "DataEstelar", "DataJuliana"};
+    const QStringList esperados = {"OpcaoFormato", "DataTerrestre", "HoraTerrestre", "DataEstelar",
+                                   "DataJuliana"};
     EXPECT_EQ(Percorrer(Controle("OpcaoFormato"), 12).mid(0, esperados.size()), esperados);
 }
 

@@ -4,121 +4,117 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
+#include <QPushButton>
 #include <algorithm>
+#include <gtest/gtest.h>
 
-// The watcher lives on the GUI thread. Its timer keeps firing inside nested
-// exec() loops as long as its own slot is not running, which is why the slot
-// never runs the test's action itself: the action goes through the event
-// queue, so a modal window it opens is seen by the next tick.
-class RespondedorModal::Vigia : public QObject {
-public:
-    Vigia()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Verificar(); });
-        timer_.start(10);
-    }
+namespace {
 
-    std::function<void(QWidget*)> acao;
-    QList<MensagemVista> mensagens;
+int vivos = 0;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        // A window shown again (e.g. a dialog created once and run many
-        // times) is a new showing and is answered again.
-        if (evento->type() == QEvent::Hide) {
-            Esquecer(objeto);
-        }
-        return QObject::eventFilter(objeto, evento);
-    }
+} // namespace
 
-private:
-    void Verificar()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || Atendido(modal)) {
-            return;
-        }
-        atendidos_.append(modal);
-        modal->installEventFilter(this);
-
-        if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
-            Registrar(caixa);
-            Responder(caixa);
-            return;
-        }
-        QPointer<QWidget> alvo(modal);
-        QTimer::singleShot(0, this, [this, alvo] {
-            if (alvo.isNull() || !alvo->isVisible()) {
-                return;
-            }
-            if (acao) {
-                acao(alvo.data());
-            } else if (auto* dialogo = qobject_cast<QDialog*>(alvo.data())) {
-                dialogo->reject();
-            } else {
-                alvo->close();
-            }
-        });
-    }
-
-    bool Atendido(QWidget* janela)
-    {
-        atendidos_.removeAll(QPointer<QWidget>());
-        return std::any_of(atendidos_.cbegin(), atendidos_.cend(),
-                           [janela](const QPointer<QWidget>& p) { return p.data() == janela; });
-    }
-
-    void Esquecer(QObject* objeto)
-    {
-        objeto->removeEventFilter(this);
-        atendidos_.removeIf([objeto](const QPointer<QWidget>& p) {
-            return p.isNull() || p.data() == objeto;
-        });
-    }
-
-    void Registrar(QMessageBox* caixa)
-    {
-        QList<QAbstractButton*> botoes = caixa->buttons();
-        std::stable_sort(botoes.begin(), botoes.end(), [caixa](QAbstractButton* a, QAbstractButton* b) {
-            return a->mapTo(caixa, QPoint()).x() < b->mapTo(caixa, QPoint()).x();
-        });
-        MensagemVista vista{caixa->windowTitle(), caixa->text(), caixa->icon(), {}};
-        for (QAbstractButton* botao : std::as_const(botoes)) {
-            vista.botoes.append(botao->text());
-        }
-        mensagens.append(vista);
-    }
-
-    static void Responder(QMessageBox* caixa)
-    {
-        // Enter goes to the dialog, which clicks its default button.
-        QPointer<QMessageBox> viva(caixa);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(caixa, &enter);
-        // Without a default button nothing happened: close it rather than hang.
-        if (!viva.isNull() && viva->isVisible()) {
-            viva->close();
-        }
-    }
-
-    QTimer timer_;
-    QList<QPointer<QWidget>> atendidos_;
-};
-
-RespondedorModal::RespondedorModal() : vigia_(std::make_unique<Vigia>()) {}
-
-RespondedorModal::~RespondedorModal() = default;
-
-void RespondedorModal::definirAcao(std::function<void(QWidget* modal)> acao)
+RespondedorModal::RespondedorModal(Caixas caixas)
 {
-    vigia_->acao = std::move(acao);
+    if (vivos++ > 0)
+        ADD_FAILURE() << "a second RespondedorModal: one answers at a time";
+    qApp->installEventFilter(this);
+    UsarCaixas(caixas);
 }
 
-QList<MensagemVista> RespondedorModal::mensagens() const
+RespondedorModal::~RespondedorModal()
 {
-    return vigia_->mensagens;
+    qApp->removeEventFilter(this);
+    Plataforma::DefinirRespondedorDeMensagens({});
+    --vivos;
+}
+
+void RespondedorModal::DefinirResposta(
+    std::function<int(const Plataforma::MensagemExibida&)> resposta)
+{
+    resposta_ = std::move(resposta);
+}
+
+void RespondedorModal::DefinirAcao(std::function<void(QWidget*)> acao)
+{
+    acao_ = std::move(acao);
+}
+
+void RespondedorModal::UsarCaixas(Caixas caixas)
+{
+    if (caixas == Caixas::Reais) {
+        Plataforma::DefinirRespondedorDeMensagens({});
+        return;
+    }
+    Plataforma::DefinirRespondedorDeMensagens([this](const Plataforma::MensagemExibida& exibida) {
+        mensagens_.append(exibida);
+        return resposta_ ? resposta_(exibida) : exibida.botaoPadrao;
+    });
+}
+
+Plataforma::MensagemExibida RespondedorModal::Exibida(const QWidget* janela)
+{
+    Plataforma::MensagemExibida exibida;
+    const auto* caixa = qobject_cast<const QMessageBox*>(janela);
+    if (caixa == nullptr)
+        return exibida;
+    exibida.titulo = caixa->windowTitle();
+    exibida.texto = caixa->text();
+    exibida.icone = caixa->icon();
+    QList<QAbstractButton*> botoes = caixa->buttons();
+    std::stable_sort(botoes.begin(), botoes.end(), [caixa](QAbstractButton* a, QAbstractButton* b) {
+        return a->mapTo(caixa, QPoint()).x() < b->mapTo(caixa, QPoint()).x();
+    });
+    for (QAbstractButton* botao : std::as_const(botoes)) {
+        if (botao == caixa->defaultButton())
+            exibida.botaoPadrao = static_cast<int>(exibida.botoes.size());
+        exibida.botoes.append(botao->text());
+    }
+    return exibida;
+}
+
+bool RespondedorModal::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Show reaches the window before exec() enters its loop; the answer is
+    // queued so that it runs inside that loop, once the window is laid out.
+    if (evento->type() == QEvent::Show && !evento->spontaneous() && objeto->isWidgetType()) {
+        auto* janela = static_cast<QWidget*>(objeto);
+        if (janela->isWindow() && janela->isModal()) {
+            QMetaObject::invokeMethod(
+                this, [this, alvo = QPointer<QWidget>(janela)] { Atender(alvo.data()); },
+                Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void RespondedorModal::Atender(QWidget* janela)
+{
+    if (janela == nullptr || !janela->isVisible())
+        return; // closed before its turn came
+    QPointer<QWidget> alvo(janela);
+    auto* caixa = qobject_cast<QMessageBox*>(janela);
+    if (caixa != nullptr)
+        mensagens_.append(Exibida(caixa));
+
+    if (acao_) {
+        acao_(janela);
+    } else if (caixa != nullptr && caixa->defaultButton() != nullptr) {
+        caixa->defaultButton()->click();
+    } else if (auto* dialogo = qobject_cast<QDialog*>(janela)) {
+        dialogo->reject();
+    } else {
+        janela->close();
+    }
+
+    if (!alvo.isNull() && alvo->isVisible()) {
+        ADD_FAILURE() << "the modal window " << alvo->metaObject()->className() << " \""
+                      << alvo->windowTitle().toStdString() << "\" stayed open";
+        if (auto* dialogo = qobject_cast<QDialog*>(alvo.data()))
+            dialogo->reject();
+        else
+            alvo->close();
+    }
 }

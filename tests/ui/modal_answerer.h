@@ -1,41 +1,62 @@
 #pragma once
-// Answers the modal windows that a window test opens, so that the test never
-// blocks in a nested exec(): every message box is recorded and closed with its
-// default button, any other modal widget goes to the test's action.
+// RespondedorModal: answers everything modal that a test opens, so that no
+// test blocks in a nested exec() and nothing is polled.
+//
+// - Message boxes (Plataforma::Mensagem and the general error report) are
+//   taken by the platform's answerer: each one is recorded as it would show
+//   and closed at once with the button the test chose, by default the box's
+//   default button (the close box when it has none).
+// - Every other modal window is answered when it shows: its Show event
+//   queues the test's action, which then runs inside the window's own exec()
+//   loop. Without an action a dialog is rejected and any other window closed.
+//   A window that the action leaves open is a test failure; it is closed so
+//   that the test ends.
+// - With real boxes (Caixas::Reais) message boxes are not taken over: they
+//   show and run modally like any other modal window, are recorded when they
+//   are answered, and without an action are closed with their default button.
+//
+// One answerer at a time: it sets the process-wide message answerer and an
+// event filter on the application.
+
+#include "platform/message_dialog.h"
 
 #include <QList>
-#include <QMessageBox>
-#include <QString>
-#include <QStringList>
+#include <QObject>
 #include <functional>
-#include <memory>
 
 class QWidget;
 
-struct MensagemVista {
-    QString titulo;
-    QString texto; // as shown: Mensagem's carriage returns appear as "\n"
-    QMessageBox::Icon icone = QMessageBox::NoIcon;
-    QStringList botoes; // button texts, left to right
-};
+class RespondedorModal : public QObject {
+  public:
+    enum class Caixas { PeloRespondedor, Reais };
 
-// While alive, answers every modal window that opens (polled by a short
-// QTimer, which keeps firing inside nested exec() loops): a QMessageBox is
-// recorded and closed with its default button (Enter); any other modal widget
-// (e.g. a QDialog) is handed to the action, if one is set, else rejected.
-// Each showing of a modal window is handled once; the action runs outside the
-// timer's slot, so modal windows that it opens itself are answered too.
-class RespondedorModal {
-public:
-    RespondedorModal();
-    ~RespondedorModal();
+    explicit RespondedorModal(Caixas caixas = Caixas::PeloRespondedor);
+    ~RespondedorModal() override;
     RespondedorModal(const RespondedorModal&) = delete;
     RespondedorModal& operator=(const RespondedorModal&) = delete;
 
-    void definirAcao(std::function<void(QWidget* modal)> acao);
-    QList<MensagemVista> mensagens() const;
+    // The message boxes shown so far, in order.
+    const QList<Plataforma::MensagemExibida>& Mensagens() const { return mensagens_; }
 
-private:
-    class Vigia;
-    std::unique_ptr<Vigia> vigia_;
+    // For boxes taken over: the index of the button that closes each one, or
+    // -1 for the close box. Empty restores the default button.
+    void DefinirResposta(std::function<int(const Plataforma::MensagemExibida&)> resposta);
+
+    // Runs at each showing of a modal window; empty restores the default answer.
+    void DefinirAcao(std::function<void(QWidget* janela)> acao);
+
+    void UsarCaixas(Caixas caixas);
+
+    // What a real message box shows: its buttons from left to right.
+    static Plataforma::MensagemExibida Exibida(const QWidget* caixa);
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    void Atender(QWidget* janela);
+
+    QList<Plataforma::MensagemExibida> mensagens_;
+    std::function<int(const Plataforma::MensagemExibida&)> resposta_;
+    std::function<void(QWidget*)> acao_;
 };

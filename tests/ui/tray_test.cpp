@@ -1,51 +1,25 @@
 // Tray residency: the icon's mouse actions, its popup menu, showing and
 // placing the window in the work area's lower right corner, hiding it (Esc,
 // menu, icon), the no-tray fallback, and ending the program.
-#include "mainwindow/aplicativo.h"
-#include "modal_answerer.h"
-#include "util/format_settings.h"
+#include "window_fixture.h"
+
+#include "platform/program.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QIcon>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTest>
-#include <QTimer>
-#include <QToolButton>
-#include <functional>
-#include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Calculadora Zendralítica");
+const QString kTitulo = QString::fromUtf8(kTituloDoPrograma);
 
-class Bandeja : public ::testing::Test {
+class Bandeja : public JanelaDeTeste {
   protected:
-    void SetUp() override
-    {
-        Util::Configuracao().separadorDecimal = ",";
-        Util::Configuracao().separadorMilhares = ".";
-        janela_ = std::make_unique<TAplicativo>();
-        janela_->BandejaDisponivel = [this] { return temBandeja_; };
-        janela_->Relogio = [] { return QDateTime(QDate(2024, 5, 17), QTime(13, 14, 15)); };
-    }
-
-    template <class T> T* Controle(const char* nome) const
-    {
-        auto* controle = janela_->findChild<T*>(QString::fromLatin1(nome));
-        if (controle == nullptr)
-            ADD_FAILURE() << "no control named " << nome;
-        return controle;
-    }
-
-    QMenu* Menu() const { return Controle<QMenu>("MenuFlutuante"); }
+    QMenu* Menu() const { return janela_->MenuFlutuante; }
 
     // The entries of the popup menu as the user sees them ("-" for a separator).
     QStringList ItensVisiveis() const
@@ -57,11 +31,11 @@ class Bandeja : public ::testing::Test {
         return itens;
     }
 
-    QAction* Item(const char* nome) const { return Controle<QAction>(nome); }
+    QAction* Item(const char* nome) const { return Controle<QAction>(QString::fromLatin1(nome)); }
 
     // Shows the window and lets the platform's activation arrive, so that no
     // stale activation is left for a later event loop.
-    void MostrarAtivada()
+    void MostrarAtivada() const
     {
         janela_->FormActivate();
         QCoreApplication::processEvents();
@@ -70,7 +44,7 @@ class Bandeja : public ::testing::Test {
 
     bool Mostrada() const { return janela_->isVisible() && !janela_->isMinimized(); }
 
-    void Esconder()
+    void Esconder() const
     {
         janela_->FormDeactivate();
         ASSERT_FALSE(janela_->isVisible());
@@ -88,10 +62,6 @@ class Bandeja : public ::testing::Test {
         QTimer::singleShot(0, acao);
         return QApplication::exec();
     }
-
-    bool temBandeja_ = true;
-    RespondedorModal respondedor_;
-    std::unique_ptr<TAplicativo> janela_;
 };
 
 TEST_F(Bandeja, IconCaptionAndResourcesCarryTheProgramTitle)
@@ -104,8 +74,9 @@ TEST_F(Bandeja, IconCaptionAndResourcesCarryTheProgramTitle)
     EXPECT_EQ(QApplication::applicationName(), kTitulo);
     // The glyphs of the speed buttons come from the same resources.
     for (const char* nome : {"vortelix", "relogio", "editar", "calculadora"}) {
+        SCOPED_TRACE(nome);
         const QIcon icone(QStringLiteral(":/icones/%1.svg").arg(QLatin1String(nome)));
-        EXPECT_FALSE(icone.pixmap(16, 16).isNull()) << nome;
+        EXPECT_FALSE(icone.pixmap(16, 16).isNull());
     }
 }
 
@@ -120,11 +91,12 @@ TEST_F(Bandeja, LeftClickTogglesAndDoubleClickAlwaysEndsShown)
     // Qt reports a double click as Trigger then DoubleClick: whatever the state
     // before, the window ends up shown.
     for (bool mostradaAntes : {true, false}) {
+        SCOPED_TRACE(mostradaAntes);
         if (!mostradaAntes)
             Esconder();
         janela_->MensagemBandeja(QSystemTrayIcon::Trigger);
         janela_->MensagemBandeja(QSystemTrayIcon::DoubleClick);
-        EXPECT_TRUE(Mostrada()) << "shown before: " << mostradaAntes;
+        EXPECT_TRUE(Mostrada());
     }
 
     // Middle button and unknown reasons do nothing.
@@ -181,6 +153,7 @@ TEST_F(Bandeja, EscHidesTheWindowFromAnyControl)
         {"PaginaDistancias", nullptr, "Paginas"},
     };
     for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.controle);
         janela_->FormActivate();
         janela_->Paginas->setCurrentWidget(Controle<QWidget>(caso.pagina));
         if (caso.subpagina)
@@ -188,7 +161,7 @@ TEST_F(Bandeja, EscHidesTheWindowFromAnyControl)
         auto* controle = Controle<QWidget>(caso.controle);
         controle->setFocus();
         QTest::keyClick(controle, Qt::Key_Escape);
-        EXPECT_FALSE(janela_->isVisible()) << caso.controle;
+        EXPECT_FALSE(janela_->isVisible());
     }
     // The icon's left click brings it back.
     janela_->MensagemBandeja(QSystemTrayIcon::Trigger);
@@ -201,9 +174,13 @@ TEST_F(Bandeja, WithoutANotificationAreaCollapsingMinimises)
 {
     temBandeja_ = false;
     janela_->FormActivate();
-    for (auto recolher : {+[](TAplicativo* j) { j->FormDeactivate(); },
-                          +[](TAplicativo* j) { QTest::keyClick(j->FatorValor1, Qt::Key_Escape); },
-                          +[](TAplicativo* j) { j->MenuRecolher->trigger(); }}) {
+    const std::pair<const char*, void (*)(TAplicativo*)> recolhimentos[] = {
+        {"FormDeactivate", [](TAplicativo* j) { j->FormDeactivate(); }},
+        {"Esc", [](TAplicativo* j) { QTest::keyClick(j->FatorValor1, Qt::Key_Escape); }},
+        {"Recolher", [](TAplicativo* j) { j->MenuRecolher->trigger(); }},
+    };
+    for (const auto& [nome, recolher] : recolhimentos) {
+        SCOPED_TRACE(nome);
         recolher(janela_.get());
         EXPECT_TRUE(janela_->isVisible());
         EXPECT_TRUE(janela_->isMinimized());
@@ -224,12 +201,13 @@ TEST_F(Bandeja, ShowingPlacesTheFrameInTheWorkAreasLowerRightCorner)
         QRect(1920, 0, 800, 600), // a work area away from the origin
     };
     for (const QRect& area : areas) {
+        SCOPED_TRACE(testing::Message() << area.x() << "," << area.y());
         janela_->AreaDeTrabalho = [area] { return area; };
         janela_->move(10, 10);
         janela_->FormActivate();
         const QRect moldura = janela_->frameGeometry();
-        EXPECT_EQ(moldura.right(), area.right()) << area.x() << "," << area.y();
-        EXPECT_EQ(moldura.bottom(), area.bottom()) << area.x() << "," << area.y();
+        EXPECT_EQ(moldura.right(), area.right());
+        EXPECT_EQ(moldura.bottom(), area.bottom());
         EXPECT_EQ(janela_->size(), QSize(244, 232));
     }
 
@@ -284,6 +262,7 @@ TEST_F(Bandeja, ShowingSetsThePickersToNowOnlyInAutomaticMode)
 TEST_F(Bandeja, FinalizarAndTheCloseBoxEndTheProgram)
 {
     for (bool peloMenu : {true, false}) {
+        SCOPED_TRACE(peloMenu ? "Finalizar" : "close box");
         MostrarAtivada();
         EXPECT_EQ(Executar([this, peloMenu] {
                       if (peloMenu)
@@ -291,26 +270,28 @@ TEST_F(Bandeja, FinalizarAndTheCloseBoxEndTheProgram)
                       else
                           janela_->close();
                   }),
-                  0)
-            << "menu: " << peloMenu;
+                  0);
         EXPECT_FALSE(janela_->isVisible());
     }
 }
 
 // The About box opened from the menu while the window is hidden is the only
-// visible window; closing it must not end the program.
+// visible window; closing it must not end the program. The box shows for real
+// here, so that a window does close.
 TEST_F(Bandeja, ClosingAMessageWhileHiddenKeepsTheProgramRunning)
 {
     MostrarAtivada();
     Esconder();
     // As on a desktop: with its only window hidden the program has no focus.
     QApplication::setActiveWindow(nullptr);
+    respondedor_.UsarCaixas(RespondedorModal::Caixas::Reais);
     EXPECT_EQ(Executar([this] {
                   Item("MenuSobre")->trigger();
                   QTimer::singleShot(0, [] { QCoreApplication::exit(42); });
               }),
               42);
-    EXPECT_EQ(respondedor_.mensagens().size(), 1);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].texto.startsWith(kTitulo));
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 // The page "Dobra Espacial" driven through its real edits: FDT, FTD and DTF,
 // their validation messages, and the key filter of the numeric inputs.
 #include "window_fixture.h"
+
 #include "util/format_settings.h"
 
-#include <QLineEdit>
-#include <QTest>
-#include <gtest/gtest.h>
-#include <memory>
+#include <QClipboard>
+#include <QInputMethodEvent>
 
 namespace {
 
@@ -21,7 +20,7 @@ QString U(const char* texto)
 }
 
 class PaginaDobra : public JanelaDeTeste {
-protected:
+  protected:
     // Types or pastes an out-of-range factor: exactly one range error follows.
     void EntrarFatorForaDoIntervalo(QLineEdit* fator, const char* entrada, bool digitado) const
     {
@@ -31,7 +30,7 @@ protected:
         else
             fator->setText(U(entrada));
 
-        const QList<MensagemVista> vistas = Mensagens().mid(antes);
+        const QList<MensagemExibida> vistas = Mensagens().mid(antes);
         ASSERT_EQ(vistas.size(), 1);
         EXPECT_EQ(vistas[0].texto, kIntervalo);
         EXPECT_EQ(vistas[0].icone, QMessageBox::Critical);
@@ -46,7 +45,10 @@ protected:
 
 // --- FDT ----------------------------------------------------------------------
 
-TEST_F(PaginaDobra, FdtTableAndTheHintFollowsOnlyComputedTimes)
+// The calculator's own tests hold its values; here one row for each way the
+// outputs are written: a computed time (which also becomes the hint),
+// "Infinito" and the placeholders (which leave the hint as it was).
+TEST_F(PaginaDobra, FdtWritesEveryOutputAndTheHintFollowsOnlyComputedTimes)
 {
     struct Caso {
         const char* fator;
@@ -54,24 +56,14 @@ TEST_F(PaginaDobra, FdtTableAndTheHintFollowsOnlyComputedTimes)
         const char* tempo;
         const char* multiplo;
         const char* real;
-        bool calculado; // a computed time also becomes the hint
+        bool calculado;
     };
     const Caso casos[] = {
-        {"0", "1", "<Tempo>", "<Velocidade>", "<Velocidade>", false},
-        {"1", "1", "1 ano(s).", "1,000·c", "299.792 km/s", true},
         {"5", "1", "1 dia(s), 17 hora(s), 38 seg(s).", "213,749·c", "64.080.338 km/s", true},
-        {"", "1", "<Tempo>", "<Velocidade>", "<Velocidade>", false},
-        {"9", "1", "5 hora(s), 46 min(s), 37 seg(s).", "1.517,381·c", "454.899.380 km/s", true},
-        {"9,99", "1", "1 seg(s).", "21.546.494,161·c", "6.459.476.445.809 km/s", true},
         {"10", "0,5", "0 seg.", "Infinito", "Infinito", false},
-        {"0,5", "1", "10 ano(s), 36 dia(s), 21 hora(s), 27 min(s), 16 seg(s).", "0,099·c",
-         "29.679 km/s", true},
-        {"2", "10", "362 dia(s), 9 hora(s), 17 min(s), 29 seg(s).", "10,079·c",
-         "3.021.608 km/s", true},
-        {"5", "0", "<Tempo>", "<Velocidade>", "<Velocidade>", false},
-        {"9,99", "0,000001", " 0 seg.", "21.546.494,161·c", "6.459.476.445.809 km/s", true},
-        {"9,996", "7", "0 seg.", "Infinito", "Infinito", false},
-        {"9,995", "1", " 0 seg.", "273.598.302,314·c", "82.022.707.555.341 km/s", true},
+        {"0", "1", "<Tempo>", "<Velocidade>", "<Velocidade>", false},
+        {"2", "10", "362 dia(s), 9 hora(s), 17 min(s), 29 seg(s).", "10,079·c", "3.021.608 km/s",
+         true},
         {"5", "", "<Tempo>", "<Velocidade>", "<Velocidade>", false},
     };
     QString dica = Edit("TempoTotalReal1")->toolTip();
@@ -125,7 +117,7 @@ TEST_F(PaginaDobra, FdtNegativeDistanceIsRefusedButAFactorChangeStillUsesIt)
         SCOPED_TRACE(negativa);
         const qsizetype vistasAntes = Mensagens().size();
         Escrever("DistaValor1", negativa);
-        const QList<MensagemVista> vistas = Mensagens().mid(vistasAntes);
+        const QList<MensagemExibida> vistas = Mensagens().mid(vistasAntes);
         ASSERT_EQ(vistas.size(), 1);
         EXPECT_EQ(vistas[0].texto, kPositivo);
         EXPECT_EQ(vistas[0].icone, QMessageBox::Critical);
@@ -180,7 +172,9 @@ TEST_F(PaginaDobra, FdtSpinnerStepToGroupedThousandCalculatesWithIt)
 
 // --- FTD ----------------------------------------------------------------------
 
-TEST_F(PaginaDobra, FtdTable)
+// One year typed into each time field in that field's unit (a year is 365,25
+// days) gives the distance of one year; then "Infinito" and the placeholder.
+TEST_F(PaginaDobra, FtdReadsEachTimeFieldInItsUnit)
 {
     struct Caso {
         const char* fator;
@@ -191,19 +185,9 @@ TEST_F(PaginaDobra, FtdTable)
         const char* distancia;
     };
     const Caso casos[] = {
-        {"1", "1", "0", "0", "0", "1,000"},
-        {"5", "1", "0", "0", "0", "213,749"},
-        {"9", "1,5", "0", "0", "0", "2.276,071"},
-        {"9,99", "0", "0", "0", "1", "40,966"},
-        {"5", "0", "1", "2", "3", "0,635"},
-        {"1", "0", "365,25", "0", "0", "1,000"},
-        {"10", "1", "0", "0", "0", "Infinito"},
-        {"9,996", "1", "0", "0", "0", "Infinito"},
-        {"0,1", "1", "0", "0", "0", "0,000"}, // cut speed 0.000 is no failure here
-        {"0", "1", "0", "0", "0", "<Distância>"},
-        {"", "2", "3", "4", "5", "<Distância>"},
-        {"5", "0", "0", "0", "0", "<Distância>"},
-        {"5", "", "", "", "", "<Distância>"},
+        {"5", "1", "0", "0", "0", "213,749"},    {"5", "0", "365,25", "0", "0", "213,749"},
+        {"5", "0", "0", "8766", "0", "213,749"}, {"5", "0", "0", "0", "525960", "213,749"},
+        {"10", "1", "0", "0", "0", "Infinito"},  {"0", "1", "0", "0", "0", "<Distância>"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.fator) + " / " + caso.anos + " " + caso.dias + " " +
@@ -247,7 +231,7 @@ TEST_F(PaginaDobra, FtdFactorOutOfRangeIsResetAfterTheMessage)
 
 // --- DTF ----------------------------------------------------------------------
 
-TEST_F(PaginaDobra, DtfTableWithTheLimitMessage)
+TEST_F(PaginaDobra, DtfReadsEachTimeFieldInItsUnitAndAnnouncesTheLimit)
 {
     struct Caso {
         const char* distancia;
@@ -258,19 +242,15 @@ TEST_F(PaginaDobra, DtfTableWithTheLimitMessage)
         const char* fator;
         bool limite;
     };
+    // One year in each time field's unit, then the limit (with its message)
+    // and the placeholder.
     const Caso casos[] = {
-        {"1", "1", "0", "0", "0", "1,000", false},
         {"213", "1", "0", "0", "0", "4,994", false},
-        {"1000", "1", "0", "0", "0", "7,943", false},
-        {"1517", "1", "0", "0", "0", "9,001", false},
-        {"1880", "1", "0", "0", "0", "9,599", false},
+        {"213", "0", "365,25", "0", "0", "4,994", false},
+        {"213", "0", "0", "8766", "0", "4,994", false},
+        {"213", "0", "0", "0", "525960", "4,994", false},
         {"1881", "1", "0", "0", "0", "9,6+", true},
-        {"1", "0", "0", "0", "1", "9,6+", true},
-        {"32767", "1", "0", "0", "0", "9,6+", true}, // factor 22.6: no upper bound
-        {"1.000", "1", "0", "0", "0", "7,943", false}, // as the spinner writes it
         {"0", "1", "0", "0", "0", "<Fator de Dobra>", false},
-        {"", "1", "0", "0", "0", "<Fator de Dobra>", false},
-        {"10", "0", "0", "0", "0", "<Fator de Dobra>", false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.distancia) + " / " + caso.anos + " " + caso.dias + " " +
@@ -285,7 +265,7 @@ TEST_F(PaginaDobra, DtfTableWithTheLimitMessage)
         Escrever("DistaValor3", caso.distancia);
 
         EXPECT_EQ(Ler("FatorValor3"), U(caso.fator));
-        const QList<MensagemVista> vistas = Mensagens().mid(antes);
+        const QList<MensagemExibida> vistas = Mensagens().mid(antes);
         ASSERT_EQ(vistas.size(), caso.limite ? 1 : 0);
         if (caso.limite) {
             EXPECT_EQ(vistas[0].texto, kLimite);
@@ -313,12 +293,12 @@ TEST_F(PaginaDobra, DtfNegativeRatioKeepsTheFactorSilently)
 TEST_F(PaginaDobra, EveryInputRecalculatesItsOutput)
 {
     const std::pair<const char*, const char*> ligacoes[] = {
-        {"FatorValor1", "TempoTotalReal1"},      {"DistaValor1", "TempoTotalReal1"},
-        {"FatorValor2", "DistaValor2"},          {"TempoTotalReal2a", "DistaValor2"},
-        {"TempoTotalReal2d", "DistaValor2"},     {"TempoTotalReal2h", "DistaValor2"},
-        {"TempoTotalReal2m", "DistaValor2"},     {"DistaValor3", "FatorValor3"},
-        {"TempoTotalReal3a", "FatorValor3"},     {"TempoTotalReal3d", "FatorValor3"},
-        {"TempoTotalReal3h", "FatorValor3"},     {"TempoTotalReal3m", "FatorValor3"},
+        {"FatorValor1", "TempoTotalReal1"},  {"DistaValor1", "TempoTotalReal1"},
+        {"FatorValor2", "DistaValor2"},      {"TempoTotalReal2a", "DistaValor2"},
+        {"TempoTotalReal2d", "DistaValor2"}, {"TempoTotalReal2h", "DistaValor2"},
+        {"TempoTotalReal2m", "DistaValor2"}, {"DistaValor3", "FatorValor3"},
+        {"TempoTotalReal3a", "FatorValor3"}, {"TempoTotalReal3d", "FatorValor3"},
+        {"TempoTotalReal3h", "FatorValor3"}, {"TempoTotalReal3m", "FatorValor3"},
     };
     for (const auto& [entrada, saida] : ligacoes) {
         SCOPED_TRACE(entrada);
@@ -337,19 +317,33 @@ TEST_F(PaginaDobra, KeyFilterOnEveryNumericEdit)
         "TempoTotalReal3a", "TempoTotalReal3d", "TempoTotalReal3h", "TempoTotalReal3m",
         "DistaValorAL",
     };
+    QApplication::clipboard()->setText(QStringLiteral("7"));
     for (const char* nome : edits) {
         SCOPED_TRACE(nome);
         QLineEdit* edit = Edit(nome);
         edit->clear();
-        for (char recusada : {'a', '-', '+', ' '})
+        for (char recusada : {'a', '-', '+', ' ', 'e'})
             QTest::keyClick(edit, recusada);
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_EQ(edit->text(), QString());
 
         QTest::keyClicks(edit, QStringLiteral("1.5,2"));
         EXPECT_EQ(edit->text(), QStringLiteral("1.5,2"));
+        // Keys that write no character still work: Backspace, cursor keys, Delete.
         QTest::keyClick(edit, Qt::Key_Backspace);
         EXPECT_EQ(edit->text(), QStringLiteral("1.5,"));
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        EXPECT_EQ(edit->text(), QStringLiteral(".5,"));
+        QTest::keyClick(edit, Qt::Key_End);
+        // The paste shortcut's control character is refused like any other.
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral(".5,"));
+        // Composed characters pass the same filter.
+        QInputMethodEvent composto;
+        composto.setCommitString(QStringLiteral("\u00e97"));
+        QApplication::sendEvent(edit, &composto);
+        EXPECT_EQ(edit->text(), QStringLiteral(".5,7"));
     }
     EXPECT_TRUE(Mensagens().isEmpty());
 }
@@ -362,11 +356,12 @@ TEST_F(PaginaDobra, KeyFilterFollowsTheDecimalSeparatorInForce)
         bool aceita;
     };
     const Caso casos[] = {
-        {",", u',', true},      {",", u'7', true},       {",", u'.', true},
-        {",", u'\b', true},     {",", u'x', false},      {",", u'\r', false},
-        {",", u'\x16', false},  {",", u'\u0663', false}, // Ctrl+V; an Arabic-Indic digit
-        {".", u',', false},     {".", u'.', true},
-        {"\u066B", u'\u066B', true},                     // a separator beyond Latin-1
+        {",", u',', true},           {",", u'7', true},
+        {",", u'.', true},           {",", u'\b', true},
+        {",", u'x', false},          {",", u'\r', false},
+        {",", u'\x16', false},       {",", u'\u0663', false}, // Ctrl+V; an Arabic-Indic digit
+        {".", u',', false},          {".", u'.', true},
+        {"\u066B", u'\u066B', true}, // a separator beyond Latin-1
         {"\u066B", u',', false},
     };
     for (const Caso& caso : casos) {

@@ -1,30 +1,20 @@
 // What a user sees and does beyond the figures: long results read from their
 // start, a click into a picker's section then digits replaces that section,
 // and a start without a display says why it ends.
-#include "mainwindow/main_window.h"
-#include "util/format_settings.h"
+#include "window_fixture.h"
 
-#include <QApplication>
-#include <QLineEdit>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
-#include <QToolButton>
-#include <gtest/gtest.h>
-#include <memory>
-
-using namespace Janelas;
 
 namespace {
 
-class OQueSeVe : public ::testing::Test {
+class OQueSeVe : public JanelaDeTeste {
   protected:
     void SetUp() override
     {
-        janela_ = std::make_unique<TAplicativo>();
-        janela_->Relogio = [] { return QDateTime(QDate(2026, 12, 16), QTime(10, 20, 30)); };
+        JanelaDeTeste::SetUp();
+        AjustarRelogio(QDate(2026, 12, 16), QTime(10, 20, 30));
         janela_->Contador->stop();
         janela_->show();
         QApplication::setActiveWindow(janela_.get());
@@ -41,8 +31,6 @@ class OQueSeVe : public ::testing::Test {
         EXPECT_GE(esquerda, 0);
         EXPECT_LT(esquerda, 8);
     }
-
-    std::unique_ptr<TAplicativo> janela_;
 };
 
 TEST_F(OQueSeVe, LongResultsShowTheirStart)

@@ -1,41 +1,114 @@
 #pragma once
-// Fixture for tests that drive a main window through its named controls and
-// read the messages it shows (answered as they open).
+// JanelaDeTeste: the fixture of every window test. A main window whose clock
+// reads 17/05/2024 13:14:15 and which has a notification area, driven through
+// its named controls, and one RespondedorModal that records the messages it
+// shows and answers its date entry dialog.
 
-#include "mainwindow/aplicativo.h"
+#include "datedialog/date_dialog.h"
+#include "mainwindow/main_window.h"
 #include "modal_answerer.h"
+#include "platform/date_values.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Janelas;
+using namespace Plataforma;
+
 class JanelaDeTeste : public ::testing::Test {
-protected:
-    void SetUp() override
+  protected:
+    void SetUp() override { NovaJanela(); }
+
+    // A fresh window in place of the one before, with the same clock and tray.
+    void NovaJanela()
     {
+        janela_.reset();
         janela_ = std::make_unique<TAplicativo>();
-        inicio_ = respondedor_.mensagens().size();
+        janela_->Relogio = [this] { return agora_; };
+        janela_->BandejaDisponivel = [this] { return temBandeja_; };
     }
 
-    QLineEdit* Edit(const char* nome) const
+    template <class T = QWidget> T* Controle(const QString& nome) const
     {
-        auto* edit = janela_->findChild<QLineEdit*>(QString::fromLatin1(nome));
-        if (edit == nullptr)
-            ADD_FAILURE() << "no edit named " << nome;
-        return edit;
+        auto* controle = janela_->findChild<T*>(nome);
+        if (controle == nullptr)
+            ADD_FAILURE() << "no control named " << nome.toStdString();
+        return controle;
     }
+    QLineEdit* Edit(const QString& nome) const { return Controle<QLineEdit>(nome); }
 
-    void Escrever(const char* nome, const char* texto) const
+    // Writes the whole text at once, as a paste does: one change event.
+    void Escrever(const QString& nome, const char* texto) const
     {
         Edit(nome)->setText(QString::fromUtf8(texto));
     }
-    QString Ler(const char* nome) const { return Edit(nome)->text(); }
+    QString Ler(const QString& nome) const { return Edit(nome)->text(); }
 
-    // Messages shown since the window was created.
-    QList<MensagemVista> Mensagens() const { return respondedor_.mensagens().mid(inicio_); }
-    qsizetype MensagensNovas() const { return respondedor_.mensagens().size() - inicio_; }
+    void AjustarRelogio(QDate data, QTime hora) { agora_ = QDateTime(data, hora); }
+
+    // One tick of the running clock, as its timer delivers it.
+    void Tique() const
+    {
+        ASSERT_TRUE(janela_->Contador->isActive()) << "the clock is stopped: no tick comes";
+        ASSERT_TRUE(QMetaObject::invokeMethod(janela_->Contador, "timeout"));
+    }
+
+    // Shown and active, as when the user brings the window up.
+    void Mostrar() const
+    {
+        janela_->show();
+        QApplication::setActiveWindow(janela_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela_.get()));
+    }
+
+    // The mode the stardate page's controls show; they must agree on one.
+    bool ModoAutomatico() const
+    {
+        const TAplicativo& j = *janela_;
+        const bool automatico = j.Contador->isActive() && !j.DataTerrestre->isEnabled() &&
+                                !j.HoraTerrestre->isEnabled() && !j.BotaoAjustar->isEnabled() &&
+                                j.BotaoEditar->isEnabled();
+        const bool manual = !j.Contador->isActive() && j.DataTerrestre->isEnabled() &&
+                            j.HoraTerrestre->isEnabled() && j.BotaoAjustar->isEnabled() &&
+                            !j.BotaoEditar->isEnabled();
+        EXPECT_NE(automatico, manual) << "the controls show no consistent mode";
+        return automatico;
+    }
+
+    // The pickers as the user changes them: each change recalculates.
+    void Escolher(QDate data, QTime hora) const
+    {
+        janela_->DataTerrestre->setDate(data);
+        janela_->HoraTerrestre->setTime(hora);
+    }
+
+    // The pickers set from code, without a recalculation.
+    void Definir(QDate data, QTime hora) const
+    {
+        ASSERT_TRUE(janela_->DefinirDataTerrestre(ValorDaData(data)));
+        ASSERT_TRUE(janela_->DefinirHoraTerrestre(ValorDaHora(hora)));
+    }
+
+    const QList<MensagemExibida>& Mensagens() const { return respondedor_.Mensagens(); }
+
+    // Runs `acao` inside the date entry dialog at each of its openings.
+    void AoAbrirDialogo(std::function<void(TDialogoData*)> acao)
+    {
+        respondedor_.DefinirAcao([this, acao = std::move(acao)](QWidget* janela) {
+            ASSERT_EQ(janela, janela_->Dialogo()) << "another modal window opened";
+            acao(janela_->Dialogo());
+        });
+    }
 
     RespondedorModal respondedor_;
+    QDateTime agora_{QDate(2024, 5, 17), QTime(13, 14, 15)};
+    bool temBandeja_ = true;
     std::unique_ptr<TAplicativo> janela_;
-    qsizetype inicio_ = 0;
 };
