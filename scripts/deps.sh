@@ -2,7 +2,7 @@
 # build, the program and its tests need, and only those that are missing.
 
 VORTELIX_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6svg6
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation locales

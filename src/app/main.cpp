@@ -10,10 +10,10 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QList>
-#include <QPair>
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
+#include <QPair>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +38,7 @@ constexpr char kSemSessaoGrafica[] =
 // becomes one line saying what is missing and exit code 1; after a successful
 // start the held ones go out as usual.
 class ConexaoComATela {
-public:
+  public:
     ConexaoComATela() { anterior_ = qInstallMessageHandler(&Reter); }
     ~ConexaoComATela()
     {
@@ -47,7 +47,7 @@ public:
             qt_message_output(tipo, QMessageLogContext(), mensagem);
     }
 
-private:
+  private:
     static void Reter(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem)
     {
         if (tipo == QtFatalMsg) {

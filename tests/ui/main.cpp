@@ -10,7 +10,10 @@ namespace {
 // A test that changes the process-wide conventions must not leak them into the
 // next one when several run in one process.
 class ConvencoesPtBr : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { Util::Configuracao() = Util::Formatos{}; }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        Util::Configuracao() = Util::Formatos{};
+    }
 };
 
 } // namespace

@@ -1,9 +1,9 @@
 // The platform layer: date values, locale conventions, window centring and
 // the single-instance lock.
-#include "ui/date_values.h"
-#include "ui/locale_setup.h"
-#include "ui/single_instance.h"
-#include "ui/window_placement.h"
+#include "platform/date_values.h"
+#include "platform/locale_setup.h"
+#include "platform/single_instance.h"
+#include "platform/window_placement.h"
 #include "util/format_settings.h"
 
 #include <QDir>
@@ -29,27 +29,28 @@ TEST(ValoresDeData, CalendarDaysAndTheirValues)
         double valor;
     };
     const Caso casos[] = {
-        {QDate(1899, 12, 30), 0},        {QDate(1899, 12, 29), -1},     {QDate(1900, 1, 1), 2},
-        {QDate(2000, 1, 1), 36526},      {QDate(2000, 2, 29), 36585},   {QDate(1, 1, 1), -693593},
+        {QDate(1899, 12, 30), 0},       {QDate(1899, 12, 29), -1},   {QDate(1900, 1, 1), 2},
+        {QDate(2000, 1, 1), 36526},     {QDate(2000, 2, 29), 36585}, {QDate(1, 1, 1), -693593},
         {QDate(9999, 12, 31), 2958465},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.data.toString(Qt::ISODate).toStdString());
-        EXPECT_EQ(Ui::ValorDaData(caso.data), caso.valor);
-        EXPECT_EQ(Ui::DataDoValor(caso.valor), caso.data);
+        EXPECT_EQ(Plataforma::ValorDaData(caso.data), caso.valor);
+        EXPECT_EQ(Plataforma::DataDoValor(caso.valor), caso.data);
         // The time never moves the day; below zero it is counted away from zero.
-        EXPECT_EQ(Ui::DataDoValor(caso.valor < 0 ? caso.valor - 0.75 : caso.valor + 0.75), caso.data);
+        EXPECT_EQ(Plataforma::DataDoValor(caso.valor < 0 ? caso.valor - 0.75 : caso.valor + 0.75),
+                  caso.data);
     }
-    EXPECT_TRUE(std::isinf(Ui::ValorDaData(QDate())));
+    EXPECT_TRUE(std::isinf(Plataforma::ValorDaData(QDate())));
 }
 
 TEST(ValoresDeData, ValuesOutsideTheCalendarGiveNoDate)
 {
     for (double valor : {-693594.0, 2958466.0, std::numeric_limits<double>::infinity(),
                          std::numeric_limits<double>::quiet_NaN(), 1e300}) {
-        EXPECT_FALSE(Ui::DataDoValor(valor).isValid()) << valor;
+        EXPECT_FALSE(Plataforma::DataDoValor(valor).isValid()) << valor;
     }
-    EXPECT_FALSE(Ui::HoraDoValor(std::numeric_limits<double>::infinity()).isValid());
+    EXPECT_FALSE(Plataforma::HoraDoValor(std::numeric_limits<double>::infinity()).isValid());
 }
 
 TEST(ValoresDeData, TimesRoundTripToTheMillisecond)
@@ -57,23 +58,23 @@ TEST(ValoresDeData, TimesRoundTripToTheMillisecond)
     for (const QTime hora : {QTime(0, 0), QTime(0, 0, 0, 1), QTime(6, 0), QTime(12, 34, 56, 789),
                              QTime(23, 59, 59, 999)}) {
         SCOPED_TRACE(hora.toString(Qt::ISODateWithMs).toStdString());
-        const double fracao = Ui::ValorDaHora(hora);
-        EXPECT_EQ(Ui::HoraDoValor(fracao), hora);
+        const double fracao = Plataforma::ValorDaHora(hora);
+        EXPECT_EQ(Plataforma::HoraDoValor(fracao), hora);
         // Also carried by a date value far from the epoch, either side of it.
-        EXPECT_EQ(Ui::HoraDoValor(2958465.0 + fracao), hora);
-        EXPECT_EQ(Ui::HoraDoValor(-693593.0 - fracao), hora);
+        EXPECT_EQ(Plataforma::HoraDoValor(2958465.0 + fracao), hora);
+        EXPECT_EQ(Plataforma::HoraDoValor(-693593.0 - fracao), hora);
     }
-    EXPECT_EQ(Ui::ValorDaHora(QTime(6, 0)), 0.25);
+    EXPECT_EQ(Plataforma::ValorDaHora(QTime(6, 0)), 0.25);
 }
 
 TEST(ValoresDeData, NegativeValuesKeepTheDayTowardZeroAndTheTimeAsTheMagnitude)
 {
-    EXPECT_EQ(Ui::DataDoValor(-1.25), QDate(1899, 12, 29));
-    EXPECT_EQ(Ui::HoraDoValor(-1.25), QTime(6, 0));
-    EXPECT_EQ(Ui::DataDoValor(-0.5), QDate(1899, 12, 30));
-    EXPECT_EQ(Ui::HoraDoValor(-0.5), QTime(12, 0));
+    EXPECT_EQ(Plataforma::DataDoValor(-1.25), QDate(1899, 12, 29));
+    EXPECT_EQ(Plataforma::HoraDoValor(-1.25), QTime(6, 0));
+    EXPECT_EQ(Plataforma::DataDoValor(-0.5), QDate(1899, 12, 30));
+    EXPECT_EQ(Plataforma::HoraDoValor(-0.5), QTime(12, 0));
     // A fraction that rounds up to the next midnight stays on its own day.
-    EXPECT_EQ(Ui::HoraDoValor(0.99999999999), QTime(23, 59, 59, 999));
+    EXPECT_EQ(Plataforma::HoraDoValor(0.99999999999), QTime(23, 59, 59, 999));
 }
 
 // --- Locale -----------------------------------------------------------------
@@ -101,14 +102,15 @@ TEST(Locale, SeparatorsComeFromQtsLocaleData)
         const QLocale locale(caso.lingua, caso.territorio);
         SCOPED_TRACE(locale.name().toStdString());
         Util::Configuracao() = Util::Formatos{};
-        Ui::AplicarLocale(locale);
+        Plataforma::AplicarConvencoes(locale, 2026);
         const Util::Formatos& f = Util::Configuracao();
         EXPECT_EQ(f.separadorDecimal, caso.decimal);
         if (caso.milhares != nullptr) {
             EXPECT_EQ(f.separadorMilhares, caso.milhares);
         } else {
             // French and Finnish group with a (narrow) no-break space, one character.
-            EXPECT_TRUE(f.separadorMilhares == fino.toStdString() || f.separadorMilhares == inseparavel.toStdString())
+            EXPECT_TRUE(f.separadorMilhares == fino.toStdString() ||
+                        f.separadorMilhares == inseparavel.toStdString())
                 << f.separadorMilhares;
         }
         EXPECT_EQ(f.separadorData, caso.data);
@@ -126,12 +128,12 @@ TEST(CentralizarJanela, CentresTheOuterSizeOnThePrimaryScreenDroppingFractionsTo
         QWidget janela;
         janela.resize(tamanho);
         janela.show();
-        Util::CentralizarJanela(&janela);
+        Plataforma::CentralizarJanela(&janela);
         const QRect externo = janela.frameGeometry();
         EXPECT_EQ(externo.x() - tela.x(), (tela.width() - externo.width()) / 2);
         EXPECT_EQ(externo.y() - tela.y(), (tela.height() - externo.height()) / 2);
     }
-    Util::CentralizarJanela(nullptr); // swallowed
+    Plataforma::CentralizarJanela(nullptr); // swallowed
 }
 
 // --- Single instance ------------------------------------------------------------
@@ -139,7 +141,7 @@ TEST(CentralizarJanela, CentresTheOuterSizeOnThePrimaryScreenDroppingFractionsTo
 namespace {
 
 class VariavelDeAmbiente {
-public:
+  public:
     VariavelDeAmbiente(const char* nome, const QByteArray* valor) : nome_(nome)
     {
         existia_ = qEnvironmentVariableIsSet(nome);
@@ -159,7 +161,7 @@ public:
         }
     }
 
-private:
+  private:
     const char* nome_;
     bool existia_ = false;
     QByteArray antigo_;
@@ -176,9 +178,9 @@ TEST(InstanciaUnica, SecondHolderIsRefusedUntilTheFirstEnds)
     const QByteArray caminho = QFile::encodeName(execucao.path());
     VariavelDeAmbiente xdg("XDG_RUNTIME_DIR", &caminho);
 
-    auto primeira = std::make_unique<Ui::InstanciaUnica>(kNome);
-    Ui::InstanciaUnica segunda(kNome);
-    Ui::InstanciaUnica outroPrograma(QStringLiteral("Outro programa"));
+    auto primeira = std::make_unique<Plataforma::InstanciaUnica>(kNome);
+    Plataforma::InstanciaUnica segunda(kNome);
+    Plataforma::InstanciaUnica outroPrograma(QStringLiteral("Outro programa"));
     ASSERT_TRUE(primeira->Adquirir());
     EXPECT_TRUE(primeira->Adquirir()) << "asking again is harmless";
     EXPECT_FALSE(segunda.Adquirir());
@@ -186,7 +188,8 @@ TEST(InstanciaUnica, SecondHolderIsRefusedUntilTheFirstEnds)
 
     const QFileInfo arquivo(execucao.path() + QStringLiteral("/calculadora-zendralitica.lock"));
     EXPECT_TRUE(arquivo.exists());
-    EXPECT_EQ(arquivo.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+    EXPECT_EQ(arquivo.permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());
 
     primeira.reset();
@@ -199,7 +202,8 @@ TEST(InstanciaUnica, FallsBackToAPrivateDirectoryWhenTheRuntimeDirectoryIsUnusab
     ASSERT_TRUE(temporario.isValid());
     const QByteArray tmp = QFile::encodeName(temporario.path());
     VariavelDeAmbiente tmpdir("TMPDIR", &tmp);
-    const QString reserva = temporario.path() + QStringLiteral("/vortelix-") + QString::number(::getuid());
+    const QString reserva =
+        temporario.path() + QStringLiteral("/vortelix-") + QString::number(::getuid());
     const QString arquivo = reserva + QStringLiteral("/calculadora-zendralitica.lock");
 
     QTemporaryDir aberto; // readable and writable by everyone: not a runtime directory
@@ -208,11 +212,12 @@ TEST(InstanciaUnica, FallsBackToAPrivateDirectoryWhenTheRuntimeDirectoryIsUnusab
     const QByteArray abertoCaminho = QFile::encodeName(aberto.path());
     const QByteArray relativo("relativo");
 
-    for (const QByteArray* xdg : {static_cast<const QByteArray*>(nullptr), &abertoCaminho, &relativo}) {
+    for (const QByteArray* xdg :
+         {static_cast<const QByteArray*>(nullptr), &abertoCaminho, &relativo}) {
         SCOPED_TRACE(xdg != nullptr ? xdg->toStdString() : "unset");
         VariavelDeAmbiente ambiente("XDG_RUNTIME_DIR", xdg);
-        Ui::InstanciaUnica primeira(kNome);
-        Ui::InstanciaUnica segunda(kNome);
+        Plataforma::InstanciaUnica primeira(kNome);
+        Plataforma::InstanciaUnica segunda(kNome);
         EXPECT_TRUE(primeira.Adquirir());
         EXPECT_FALSE(segunda.Adquirir());
         EXPECT_TRUE(QFileInfo::exists(arquivo));
@@ -233,11 +238,12 @@ TEST(InstanciaUnica, PlantedFallbackLinkIsNotFollowedAndStartsUnprotected)
     const QByteArray tmp = QFile::encodeName(temporario.path());
     VariavelDeAmbiente tmpdir("TMPDIR", &tmp);
     VariavelDeAmbiente xdg("XDG_RUNTIME_DIR", nullptr);
-    const QString reserva = temporario.path() + QStringLiteral("/vortelix-") + QString::number(::getuid());
+    const QString reserva =
+        temporario.path() + QStringLiteral("/vortelix-") + QString::number(::getuid());
     ASSERT_TRUE(QFile::link(alvo.path(), reserva));
 
-    Ui::InstanciaUnica primeira(kNome);
-    Ui::InstanciaUnica segunda(kNome);
+    Plataforma::InstanciaUnica primeira(kNome);
+    Plataforma::InstanciaUnica segunda(kNome);
     EXPECT_TRUE(primeira.Adquirir());
     EXPECT_TRUE(segunda.Adquirir()) << "no lock could be made, so nothing refuses a start";
     EXPECT_TRUE(QDir(alvo.path()).isEmpty());

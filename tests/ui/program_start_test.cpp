@@ -10,7 +10,7 @@
 namespace {
 
 class InicioDoPrograma : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override
     {
         for (auto& processo : processos_) {
