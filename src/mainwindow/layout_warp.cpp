@@ -103,6 +103,12 @@ void TAplicativo::MontarPaginaDobra()
     VelocidadeMult1 =
         Resultado(p, "VelocidadeMult1", QStringLiteral("Velocidade (em múltiplos de \"c\")"),
                   {88, 111, 130, 21});
+    // At 11 pixels the narrow font's middle dot of "·c" falls between two
+    // pixel columns and, smoothed over both, reads as a dash: full hinting
+    // puts it on the pixel grid.
+    QFont pontoNaGrade = VelocidadeMult1->font();
+    pontoNaGrade.setHintingPreference(QFont::PreferFullHinting);
+    VelocidadeMult1->setFont(pontoNaGrade);
     VelocidadeReal1 =
         Resultado(p, "VelocidadeReal1", QStringLiteral("Velocidade (em km/s)"), {88, 136, 130, 21});
 

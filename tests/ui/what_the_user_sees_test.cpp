@@ -3,6 +3,7 @@
 // and a start without a display says why it ends.
 #include "window_fixture.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -59,6 +60,57 @@ TEST_F(OQueSeVe, LongResultsShowTheirStart)
     for (const QLineEdit* campo :
          {janela_->DistaValorPC, janela_->DistaValorUA, janela_->DistaValorKM})
         MostraOInicio(campo);
+}
+
+// The glyphs of a rendered field, left to right: runs of columns holding
+// ink, each with the rows it spans.
+struct Glifo {
+    int largura = 0;
+    int altura = 0;
+};
+
+QList<Glifo> GlifosDesenhados(QLineEdit* campo)
+{
+    const QImage imagem = campo->grab().toImage();
+    // Inside the frame only: the text's ink is darker than any frame line.
+    const QRect dentro = imagem.rect().adjusted(3, 3, -3, -3);
+    QList<Glifo> glifos;
+    int topo = 0, base = 0, inicio = -1;
+    for (int x = dentro.left(); x <= dentro.right() + 1; ++x) {
+        int primeira = -1, ultima = -1;
+        for (int y = dentro.top(); x <= dentro.right() && y <= dentro.bottom(); ++y)
+            if (qGray(imagem.pixel(x, y)) < 170) {
+                if (primeira < 0)
+                    primeira = y;
+                ultima = y;
+            }
+        if (primeira >= 0) {
+            if (inicio < 0) {
+                inicio = x;
+                topo = primeira;
+                base = ultima;
+            }
+            topo = std::min(topo, primeira);
+            base = std::max(base, ultima);
+        } else if (inicio >= 0) {
+            glifos.append({x - inicio, base - topo + 1});
+            inicio = -1;
+        }
+    }
+    return glifos;
+}
+
+TEST_F(OQueSeVe, TheSpeedsMiddleDotIsADotNotADash)
+{
+    janela_->Paginas->setCurrentWidget(janela_->PaginaDobra);
+    janela_->FatorValor1->setText(QStringLiteral("2"));
+    janela_->DistaValor1->setText(QStringLiteral("10"));
+    ASSERT_TRUE(janela_->VelocidadeMult1->text().endsWith(QStringLiteral("\u00B7c")));
+    const QList<Glifo> glifos = GlifosDesenhados(janela_->VelocidadeMult1);
+    ASSERT_GE(glifos.size(), 3);
+    // The mark before the final "c": a dash is wider than it is tall.
+    const Glifo ponto = glifos.at(glifos.size() - 2);
+    EXPECT_LE(ponto.largura, ponto.altura) << ponto.largura << "x" << ponto.altura;
 }
 
 TEST_F(OQueSeVe, AClickSelectsThePickersSectionAndDigitsReplaceIt)
