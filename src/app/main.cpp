@@ -69,6 +69,17 @@ bool SemTela()
            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+// Once the window and its notification icon are gone, nothing the program
+// holds needs an orderly goodbye: the lock, the sound server's context and
+// the X and D-Bus connections are the kernel's to close. Tearing them down
+// one by one can wait on those servers (a sound still playing, a bus call)
+// for seconds after the window has disappeared.
+[[noreturn]] void EncerrarJa()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,11 +107,14 @@ int main(int argc, char** argv)
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(&traducaoQt);
 
-        Janelas::TAplicativo principal;
-        // Centred until its first activation moves it to the corner.
-        Plataforma::CentralizarJanela(&principal);
-        principal.show();
-        QApplication::exec();
+        {
+            Janelas::TAplicativo principal;
+            // Centred until its first activation moves it to the corner.
+            Plataforma::CentralizarJanela(&principal);
+            principal.show();
+            QApplication::exec();
+        } // the window goes, and with it the notification icon
+        EncerrarJa();
     } catch (...) {
     }
     return 0;
