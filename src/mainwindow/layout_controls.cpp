@@ -79,6 +79,7 @@ AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientaca
     auto* ajuste = new AjusteNumerico(orientacao, pai);
     ajuste->setObjectName(QString::fromLatin1(nome));
     ajuste->setToolTip(dica);
+    ajuste->setAccessibleName(dica);
     ajuste->DefinirIntervalo(minimo, maximo);
     ajuste->DefinirPosicao(posicao);
     ajuste->Associar(edit);
@@ -96,6 +97,7 @@ QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& icone, c
     botao->setIcon(QIcon(icone));
     botao->setIconSize(QSize(16, 16));
     botao->setToolTip(dica);
+    botao->setAccessibleName(dica); // a glyph alone says nothing to a screen reader
     botao->setEnabled(habilitado);
     botao->setGeometry(lugar);
     return botao;
