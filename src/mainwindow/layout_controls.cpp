@@ -1,5 +1,6 @@
 #include "mainwindow/layout_controls.h"
 
+#include "platform/button_face.h"
 #include "platform/spinner.h"
 
 #include <QFontMetrics>
@@ -66,10 +67,7 @@ QLineEdit* Resultado(QWidget* pai, const char* nome, const QString& dica, QRect 
     QLineEdit* edit = Entrada(pai, nome, QString(), dica, lugar);
     edit->setReadOnly(true);
     edit->setFont(fonte);
-    QPalette paleta = edit->palette();
-    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        paleta.setColor(grupo, QPalette::Base, paleta.color(grupo, QPalette::Button));
-    edit->setPalette(paleta);
+    Plataforma::FundoDeFace(edit);
     return edit;
 }
 
