@@ -9,6 +9,8 @@ VORTELIX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   desktop-file-utils appstream
   xvfb xauth
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+  dpkg-dev lintian
 )
 
 vortelix_install_deps() {

@@ -20,3 +20,23 @@ foreach(_tamanho 48 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_tamanho}x${_tamanho}/apps
           RENAME vortelix.png)
 endforeach()
+
+# Debian's copyright file and changelog (its first entry is the project's
+# version), which the package carries in its documentation folder.
+set(_documentos ${CMAKE_INSTALL_DATADIR}/doc/vortelix)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${_documentos})
+
+set(_changelog ${CMAKE_CURRENT_LIST_DIR}/changelog)
+file(STRINGS ${_changelog} _entrada LIMIT_COUNT 1)
+if(NOT _entrada MATCHES "^vortelix \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "${_changelog} starts with \"${_entrada}\", not with an entry for "
+                      "version ${PROJECT_VERSION} of project()")
+endif()
+# Compressed as Debian wants it: at the highest level and without a timestamp.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+                   COMMAND ${GZIP_PROGRAM} -9 -n -c ${_changelog} > changelog.gz
+                   DEPENDS ${_changelog}
+                   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+add_custom_target(vortelix_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${_documentos})

@@ -1,6 +1,7 @@
 #include "datedialog/date_dialog.h"
 
 #include "calc/date_entry.h"
+#include "platform/accessibility.h"
 #include "platform/bevel_panel.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
@@ -90,6 +91,7 @@ TDialogoData::TDialogoData(QWidget* parent) : QDialog(parent)
     EditData = new QLineEdit(DialogoFundo);
     EditData->setObjectName(QStringLiteral("EditData"));
     EditData->setGeometry(136, 15, 65, 21);
+    Plataforma::Rotular(EditDataTitulo, EditData);
     auto* filtro =
         new Plataforma::FiltroDeTeclas([this](QChar& tecla) { return EditDataKeyPress(tecla); },
                                        Plataforma::FiltroDeTeclas::TeclasDeDialogo::Livres, this);

@@ -1,5 +1,6 @@
 #include "mainwindow/layout_controls.h"
 
+#include "platform/button_face.h"
 #include "platform/spinner.h"
 
 #include <QFontMetrics>
@@ -66,10 +67,7 @@ QLineEdit* Resultado(QWidget* pai, const char* nome, const QString& dica, QRect 
     QLineEdit* edit = Entrada(pai, nome, QString(), dica, lugar);
     edit->setReadOnly(true);
     edit->setFont(fonte);
-    QPalette paleta = edit->palette();
-    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        paleta.setColor(grupo, QPalette::Base, paleta.color(grupo, QPalette::Button));
-    edit->setPalette(paleta);
+    Plataforma::FundoDeFace(edit);
     return edit;
 }
 
@@ -79,6 +77,7 @@ AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientaca
     auto* ajuste = new AjusteNumerico(orientacao, pai);
     ajuste->setObjectName(QString::fromLatin1(nome));
     ajuste->setToolTip(dica);
+    ajuste->setAccessibleName(dica);
     ajuste->DefinirIntervalo(minimo, maximo);
     ajuste->DefinirPosicao(posicao);
     ajuste->Associar(edit);
@@ -96,6 +95,7 @@ QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& icone, c
     botao->setIcon(QIcon(icone));
     botao->setIconSize(QSize(16, 16));
     botao->setToolTip(dica);
+    botao->setAccessibleName(dica); // a glyph alone says nothing to a screen reader
     botao->setEnabled(habilitado);
     botao->setGeometry(lugar);
     return botao;

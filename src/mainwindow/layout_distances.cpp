@@ -1,6 +1,7 @@
 // The page "Distâncias": light-years into parsecs, astronomical units and km.
 #include "mainwindow/layout_controls.h"
 #include "mainwindow/main_window.h"
+#include "platform/accessibility.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@ void TAplicativo::MontarPaginaDistancias()
 
     PaginaDistancias = new QWidget;
     PaginaDistancias->setObjectName(QStringLiteral("PaginaDistancias"));
+    PaginaDistancias->setAccessibleName(QStringLiteral("Distâncias"));
     Paginas->addTab(PaginaDistancias, QStringLiteral("Distâncias"));
     FundoDistancias = Layout::PainelDeFundo(PaginaDistancias, "FundoDistancias");
     QWidget* const p = FundoDistancias;
@@ -25,6 +27,7 @@ void TAplicativo::MontarPaginaDistancias()
                                    QStringLiteral("Distância em Anos-Luz"), {88, 34, 112, 21});
     DistanciaAjusteAL = Layout::Ajuste(p, "DistanciaAjusteAL", Qt::Vertical, DistaValorAL, 1, 32767,
                                        1, QStringLiteral("Ajuste da distância"), {200, 34, 16, 21});
+    Plataforma::Rotular(DistanciaTituloAL, DistaValorAL);
     Separador4 = Layout::Separador(p, "Separador4", {23, 76, 185, 3});
     DistanciaTituloPC =
         RotuloDeCampo(p, "DistanciaTituloPC", QStringLiteral("Dist. (parsec):"), {20, 103, 65, 13});
@@ -39,6 +42,9 @@ void TAplicativo::MontarPaginaDistancias()
         RotuloDeCampo(p, "DistanciaTituloKM", QStringLiteral("Dist. (km):"), {38, 153, 47, 13});
     DistaValorKM = Resultado(p, "DistaValorKM", QStringLiteral("Distância em Quilômetros"),
                              {88, 149, 130, 21});
+    Plataforma::Rotular(DistanciaTituloPC, DistaValorPC);
+    Plataforma::Rotular(DistanciaTituloUA, DistaValorUA);
+    Plataforma::Rotular(DistanciaTituloKM, DistaValorKM);
 }
 
 } // namespace Janelas

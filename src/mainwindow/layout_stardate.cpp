@@ -3,6 +3,7 @@
 
 #include "calc/calendar.h"
 #include "mainwindow/layout_controls.h"
+#include "platform/accessibility.h"
 #include "platform/date_values.h"
 #include "platform/section_click.h"
 #include "util/format_settings.h"
@@ -34,6 +35,7 @@ void TAplicativo::MontarPaginaData()
 
     PaginaData = new QWidget;
     PaginaData->setObjectName(QStringLiteral("PaginaData"));
+    PaginaData->setAccessibleName(QStringLiteral("Data Estelar"));
     Paginas->addTab(PaginaData, QStringLiteral("Data Estelar"));
     FundoData = Layout::PainelDeFundo(PaginaData, "FundoData");
 
@@ -73,6 +75,7 @@ void TAplicativo::MontarPaginaData()
     DataTerrestre->setEnabled(false);
     DataTerrestre->setGeometry(84, 10, 90, 21);
     Plataforma::SelecionarSecaoAoClicar(DataTerrestre);
+    Plataforma::Rotular(DataConvencionalTitulo, DataTerrestre);
     BotaoAjustar = Layout::BotaoRapido(
         caixa, "BotaoAjustar", QStringLiteral(":/icones/relogio.svg"),
         QStringLiteral("Ajustar data e hora automaticamente"), {175, 10, 23, 21}, false);
@@ -89,6 +92,7 @@ void TAplicativo::MontarPaginaData()
     HoraTerrestre->setEnabled(false);
     HoraTerrestre->setGeometry(84, 40, 90, 21);
     Plataforma::SelecionarSecaoAoClicar(HoraTerrestre);
+    Plataforma::Rotular(HoraConvencionalTitulo, HoraTerrestre);
     BotaoEditar = Layout::BotaoRapido(caixa, "BotaoEditar", QStringLiteral(":/icones/editar.svg"),
                                       QStringLiteral("Ajustar data e hora manualmente"),
                                       {175, 40, 23, 21}, true);
@@ -97,6 +101,7 @@ void TAplicativo::MontarPaginaData()
                                               QStringLiteral("Dia Juliano:"), {28, 74, 55, 13});
     DataJuliana =
         Layout::Resultado(caixa, "DataJuliana", QString(), {84, 70, 90, 21}, Layout::FontePadrao());
+    Plataforma::Rotular(DataJulianaTitulo, DataJuliana);
     BotaoCalcularDJ =
         Layout::BotaoRapido(caixa, "BotaoCalcularDJ", QStringLiteral(":/icones/calculadora.svg"),
                             QStringLiteral("Calcular data convencional a partir do dia juliano"),
@@ -107,6 +112,7 @@ void TAplicativo::MontarPaginaData()
     QFont negrito = Layout::FontePadrao();
     negrito.setBold(true);
     DataEstelar = Layout::Resultado(caixa, "DataEstelar", QString(), {84, 100, 90, 21}, negrito);
+    Plataforma::Rotular(DataEstelarTitulo, DataEstelar);
     BotaoCalcularDE =
         Layout::BotaoRapido(caixa, "BotaoCalcularDE", QStringLiteral(":/icones/calculadora.svg"),
                             QStringLiteral("Calcular data convencional a partir da data estelar"),

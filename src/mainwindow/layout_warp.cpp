@@ -1,6 +1,7 @@
 // The page "Dobra Espacial": the FDT, FTD and DTF sub-pages and the help text.
 #include "mainwindow/layout_controls.h"
 #include "mainwindow/main_window.h"
+#include "platform/accessibility.h"
 #include "platform/spinner.h"
 
 #include <QLabel>
@@ -42,6 +43,7 @@ QWidget* SubPagina(QTabWidget* paginas, const char* nome, const QString& aba, co
     auto* pagina = new QWidget;
     pagina->setObjectName(QString::fromLatin1(nome));
     pagina->setToolTip(dica);
+    pagina->setAccessibleName(aba);
     paginas->addTab(pagina, aba);
     return pagina;
 }
@@ -60,6 +62,7 @@ void TAplicativo::MontarPaginaDobra()
 
     PaginaDobra = new QWidget;
     PaginaDobra->setObjectName(QStringLiteral("PaginaDobra"));
+    PaginaDobra->setAccessibleName(QStringLiteral("Dobra Espacial"));
     Paginas->addTab(PaginaDobra, QStringLiteral("Dobra Espacial"));
 
     PaginaDobraPaginas = new QTabWidget(PaginaDobra);
@@ -111,6 +114,12 @@ void TAplicativo::MontarPaginaDobra()
     VelocidadeMult1->setFont(pontoNaGrade);
     VelocidadeReal1 =
         Resultado(p, "VelocidadeReal1", QStringLiteral("Velocidade (em km/s)"), {88, 136, 130, 21});
+    Plataforma::Rotular(FatorTitulo1, FatorValor1);
+    Plataforma::Rotular(DistanciaTitulo1, DistaValor1);
+    Plataforma::Rotular(TempoTitulo1, TempoTotalReal1);
+    // One label for both speeds: each is named by its hint, which gives the unit.
+    Plataforma::Rotular(VelocidadeTitulo1, VelocidadeMult1, VelocidadeMult1->toolTip());
+    VelocidadeReal1->setAccessibleName(VelocidadeReal1->toolTip());
 
     // The time inputs of FTD and DTF: years, days, hours and minutes.
     struct CamposDeTempo {
@@ -135,6 +144,8 @@ void TAplicativo::MontarPaginaDobra()
             *campos[i].unidade =
                 RotuloDeUnidade(pai, nomes[3 * i + 2], QString::fromLatin1(unidades[i]),
                                 {160, y + 4, largurasUnidade[i], 13});
+            // Named by the hint: "Anos" says the unit better than "Ano(s)".
+            Plataforma::Rotular(*campos[i].unidade, *campos[i].edit, QString::fromLatin1(dicas[i]));
         }
     };
 
@@ -158,10 +169,13 @@ void TAplicativo::MontarPaginaDobra()
                                    {&TempoTotalReal2m, &TempoAjuste2m, &TempoTitulo2m}};
         montarTempo(p, nomes, campos);
     }
+    TempoTitulo2->setBuddy(TempoTotalReal2a);
     Separador2 = Layout::Separador(p, "Separador2", {23, 128, 185, 3});
     DistanciaTitulo2 =
         RotuloDeCampo(p, "DistanciaTitulo2", QStringLiteral("Distância (a.l):"), {18, 140, 67, 13});
     DistaValor2 = Resultado(p, "DistaValor2", distanciaAL, {88, 136, 130, 21});
+    Plataforma::Rotular(FatorTitulo2, FatorValor2);
+    Plataforma::Rotular(DistanciaTitulo2, DistaValor2);
 
     // DTF: the distance is the input at the top, the factor the result below.
     FundoDobra3 = Layout::PainelDeFundo(PaginaDobraPagina3, "FundoDobra3");
@@ -183,10 +197,13 @@ void TAplicativo::MontarPaginaDobra()
                                    {&TempoTotalReal3m, &TempoAjuste3m, &TempoTitulo3m}};
         montarTempo(p, nomes, campos);
     }
+    TempoTitulo3->setBuddy(TempoTotalReal3a);
     Separador3 = Layout::Separador(p, "Separador3", {23, 128, 185, 3});
     FatorTitulo3 =
         RotuloDeCampo(p, "FatorTitulo3", QStringLiteral("Fator de Dobra:"), {11, 140, 74, 13});
     FatorValor3 = Resultado(p, "FatorValor3", fatorDeDobra, {88, 136, 130, 21});
+    Plataforma::Rotular(DistanciaTitulo3, DistaValor3);
+    Plataforma::Rotular(FatorTitulo3, FatorValor3);
 
     // Ajuda: the memo fills the panel inside its bevels and border.
     PainelChanfrado* const fundoAjuda = Layout::PainelDeFundo(PaginaDobraPagina4, "FundoDobra4");
@@ -194,6 +211,7 @@ void TAplicativo::MontarPaginaDobra()
     AjudaValor = new QPlainTextEdit(FundoDobra4);
     AjudaValor->setObjectName(QStringLiteral("AjudaValor"));
     AjudaValor->setReadOnly(true);
+    AjudaValor->setAccessibleName(QStringLiteral("Ajuda"));
     AjudaValor->setFont(Layout::FonteEstreita());
     AjudaValor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AjudaValor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

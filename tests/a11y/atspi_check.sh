@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs the program under Xvfb on a private session bus, starts the AT-SPI bus
+# there and reads the program's accessibility tree through it. Exit code 77
+# (a skip) only when no session bus or AT-SPI bus can be had.
+set -uo pipefail
+programa=$1
+aqui=$(cd "$(dirname "$0")" && pwd)
+
+for ferramenta in dbus-run-session xvfb-run /usr/bin/python3; do
+  if ! command -v "$ferramenta" >/dev/null; then
+    echo "SKIP: $ferramenta is missing: no session bus for the AT-SPI bus"
+    exit 77
+  fi
+done
+
+# A private runtime directory: the program's single-instance lock and the
+# AT-SPI bus socket stay apart from any other session.
+execucao=$(mktemp -d)
+trap 'rm -rf "$execucao"' EXIT
+export XDG_RUNTIME_DIR=$execucao
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+
+dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
+  /usr/bin/python3 "$aqui/atspi_names.py" "$programa"

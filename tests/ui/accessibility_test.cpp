@@ -1,0 +1,301 @@
+// What a screen reader learns from the windows through Qt's accessibility
+// interfaces: every control it can land on, on every page, has a name and the
+// role of its kind; the stardate page, the date dialog and the tray menu say
+// exactly what they hold; the spinners can be worked through their actions.
+#include "window_fixture.h"
+
+#include "platform/spinner.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+using Papel = QAccessible::Role;
+
+// Every interface under `raiz` that is showing, with the path to it.
+void Percorrer(QAccessibleInterface* raiz, const QString& caminho,
+               const std::function<void(QAccessibleInterface*, const QString&)>& visitar)
+{
+    if (raiz->state().invisible)
+        return;
+    const QObject* objeto = raiz->object();
+    const QString aqui =
+        caminho + QLatin1Char('/') +
+        (objeto && !objeto->objectName().isEmpty() ? objeto->objectName()
+                                                   : raiz->text(QAccessible::Name));
+    visitar(raiz, aqui);
+    for (int i = 0; i < raiz->childCount(); ++i)
+        if (QAccessibleInterface* filho = raiz->child(i))
+            Percorrer(filho, aqui, visitar);
+}
+
+// The role each kind of control must have; nullopt for containers and labels.
+std::optional<Papel> PapelDoTipo(const QObject* objeto)
+{
+    if (qobject_cast<const QLineEdit*>(objeto) || qobject_cast<const QPlainTextEdit*>(objeto))
+        return QAccessible::EditableText;
+    if (qobject_cast<const QAbstractSpinBox*>(objeto) ||
+        qobject_cast<const AjusteNumerico*>(objeto))
+        return QAccessible::SpinBox;
+    if (qobject_cast<const QCheckBox*>(objeto))
+        return QAccessible::CheckBox;
+    if (qobject_cast<const QAbstractButton*>(objeto))
+        return QAccessible::Button;
+    if (qobject_cast<const QTabBar*>(objeto))
+        return QAccessible::PageTabList;
+    return std::nullopt;
+}
+
+// A control the user works: focusable, or of a role that is operated.
+bool Controle(QAccessibleInterface* iface)
+{
+    static const Papel operados[] = {QAccessible::EditableText, QAccessible::SpinBox,
+                                     QAccessible::Button,       QAccessible::CheckBox,
+                                     QAccessible::PageTab,      QAccessible::MenuItem,
+                                     QAccessible::ComboBox};
+    return iface->state().focusable ||
+           std::find(std::begin(operados), std::end(operados), iface->role()) != std::end(operados);
+}
+
+void NomesEPapeis(QAccessibleInterface* raiz)
+{
+    Percorrer(raiz, QString(), [](QAccessibleInterface* iface, const QString& caminho) {
+        SCOPED_TRACE(caminho.toStdString());
+        if (Controle(iface)) {
+            EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
+                << "role " << iface->role() << " without a name";
+        }
+        if (iface->object() == nullptr) // an item of a control: the tabs of a tab bar
+            EXPECT_EQ(iface->role(), QAccessible::PageTab);
+        else if (const std::optional<Papel> papel = PapelDoTipo(iface->object()))
+            EXPECT_EQ(iface->role(), *papel);
+        else if (iface->state().focusable)
+            ADD_FAILURE() << "focusable, but not a control a screen reader knows (role "
+                          << iface->role() << ")";
+    });
+}
+
+struct Esperado {
+    const char* objeto;
+    Papel papel;
+    QString nome;
+    bool somenteLeitura = false;
+    std::vector<const char*> rotulos = {}; // the labels that name it
+};
+
+void Conferir(QWidget* janela, const std::vector<Esperado>& esperados)
+{
+    for (const Esperado& e : esperados) {
+        SCOPED_TRACE(e.objeto);
+        QObject* objeto = janela->objectName() == QLatin1String(e.objeto)
+                              ? janela
+                              : janela->findChild<QObject*>(QString::fromLatin1(e.objeto));
+        ASSERT_NE(objeto, nullptr);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(objeto);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), e.papel);
+        EXPECT_EQ(iface->text(QAccessible::Name), e.nome);
+        EXPECT_EQ(bool(iface->state().readOnly), e.somenteLeitura);
+        QStringList rotulos;
+        for (const auto& [outro, relacao] : iface->relations(QAccessible::Label))
+            rotulos << outro->object()->objectName();
+        for (const char* rotulo : e.rotulos)
+            EXPECT_TRUE(rotulos.contains(QString::fromLatin1(rotulo))) << rotulo;
+    }
+}
+
+class Acessibilidade : public JanelaDeTeste {
+  protected:
+    void SetUp() override
+    {
+        JanelaDeTeste::SetUp();
+        Mostrar();
+        Tique(); // the long date and the figures are written
+    }
+
+    QAccessibleInterface* Janela() const
+    {
+        return QAccessible::queryAccessibleInterface(janela_.get());
+    }
+};
+
+TEST_F(Acessibilidade, EveryControlOnEveryPageHasANameAndTheRoleOfItsKind)
+{
+    const TAplicativo& j = *janela_;
+    const std::pair<QWidget*, QWidget*> paginas[] = {
+        {j.PaginaData, nullptr},
+        {j.PaginaDobra, j.PaginaDobraPagina1},
+        {j.PaginaDobra, j.PaginaDobraPagina2},
+        {j.PaginaDobra, j.PaginaDobraPagina3},
+        {j.PaginaDobra, j.PaginaDobraPagina4},
+        {j.PaginaDistancias, nullptr},
+    };
+    for (const auto& [pagina, subPagina] : paginas) {
+        j.Paginas->setCurrentWidget(pagina);
+        if (subPagina)
+            j.PaginaDobraPaginas->setCurrentWidget(subPagina);
+        SCOPED_TRACE((subPagina ? subPagina : pagina)->objectName().toStdString());
+        NomesEPapeis(Janela());
+    }
+    // Manual mode enables the pickers and the calculator buttons.
+    j.Paginas->setCurrentWidget(j.PaginaData);
+    j.BotaoEditar->click();
+    NomesEPapeis(Janela());
+}
+
+TEST_F(Acessibilidade, TheStardatePageSaysWhatEachControlHolds)
+{
+    const QString dataPorExtenso = janela_->DataExtn->text();
+    ASSERT_FALSE(dataPorExtenso.isEmpty());
+    Conferir(
+        janela_.get(),
+        {
+            {"Aplicativo", QAccessible::Window, QStringLiteral("Calculadora Zendralítica")},
+            {"PaginaData", QAccessible::Client, QStringLiteral("Data Estelar")},
+            {"DataExtn", QAccessible::StaticText, dataPorExtenso, true},
+            {"OpcaoFormato", QAccessible::CheckBox, QStringLiteral("Calcular data ficcional")},
+            {"DataTerrestre",
+             QAccessible::SpinBox,
+             QStringLiteral("Data"),
+             false,
+             {"DataConvencionalTitulo"}},
+            {"BotaoAjustar", QAccessible::Button,
+             QStringLiteral("Ajustar data e hora automaticamente")},
+            {"HoraTerrestre",
+             QAccessible::SpinBox,
+             QStringLiteral("Hora"),
+             false,
+             {"HoraConvencionalTitulo"}},
+            {"BotaoEditar", QAccessible::Button, QStringLiteral("Ajustar data e hora manualmente")},
+            {"DataJuliana",
+             QAccessible::EditableText,
+             QStringLiteral("Dia Juliano"),
+             true,
+             {"DataJulianaTitulo"}},
+            {"BotaoCalcularDJ", QAccessible::Button,
+             QStringLiteral("Calcular data convencional a partir do dia juliano")},
+            {"DataEstelar",
+             QAccessible::EditableText,
+             QStringLiteral("Data Estelar"),
+             true,
+             {"DataEstelarTitulo"}},
+            {"BotaoCalcularDE", QAccessible::Button,
+             QStringLiteral("Calcular data convencional a partir da data estelar")},
+        });
+}
+
+// Where a label names several fields, or a unit label follows the field, the
+// field's hint names it.
+TEST_F(Acessibilidade, FieldsWithoutALabelOfTheirOwnAreNamedByTheirHint)
+{
+    Conferir(janela_.get(),
+             {
+                 {"PaginaDobraPagina3", QAccessible::Client, QStringLiteral("DTF")},
+                 {"FatorValor1",
+                  QAccessible::EditableText,
+                  QStringLiteral("Fator de Dobra"),
+                  false,
+                  {"FatorTitulo1"}},
+                 {"FatorAjuste1", QAccessible::SpinBox, QStringLiteral("Ajuste do fator de dobra")},
+                 {"TempoTotalReal1",
+                  QAccessible::EditableText,
+                  QStringLiteral("Tempo"),
+                  true,
+                  {"TempoTitulo1"}},
+                 {"VelocidadeMult1",
+                  QAccessible::EditableText,
+                  QStringLiteral("Velocidade (em múltiplos de \"c\")"),
+                  true,
+                  {"VelocidadeTitulo1"}},
+                 {"VelocidadeReal1", QAccessible::EditableText,
+                  QStringLiteral("Velocidade (em km/s)"), true},
+                 {"TempoTotalReal2a",
+                  QAccessible::EditableText,
+                  QStringLiteral("Anos"),
+                  false,
+                  {"TempoTitulo2", "TempoTitulo2a"}},
+                 {"TempoTotalReal3m",
+                  QAccessible::EditableText,
+                  QStringLiteral("Minutos"),
+                  false,
+                  {"TempoTitulo3m"}},
+                 {"AjudaValor", QAccessible::EditableText, QStringLiteral("Ajuda"), true},
+                 {"DistaValorKM",
+                  QAccessible::EditableText,
+                  QStringLiteral("Dist. (km)"),
+                  true,
+                  {"DistanciaTituloKM"}},
+             });
+}
+
+TEST_F(Acessibilidade, TheDateDialogNamesItsEditAndButtons)
+{
+    bool aberto = false;
+    AoAbrirDialogo([&](TDialogoData* dialogo) {
+        aberto = true;
+        NomesEPapeis(QAccessible::queryAccessibleInterface(dialogo));
+        Conferir(dialogo, {
+                              {"DialogoData", QAccessible::Dialog, QStringLiteral("Dia Juliano")},
+                              {"EditData",
+                               QAccessible::EditableText,
+                               QStringLiteral("Especifique a nova data"),
+                               false,
+                               {"EditDataTitulo"}},
+                              {"BotaoOk", QAccessible::Button, QStringLiteral("OK")},
+                              {"BotaoCancelar", QAccessible::Button, QStringLiteral("Cancelar")},
+                          });
+        dialogo->reject();
+    });
+    janela_->Dialogo()->TextoData = QStringLiteral("2.453.123");
+    janela_->Dialogo()->exec();
+    EXPECT_TRUE(aberto);
+}
+
+TEST_F(Acessibilidade, TheTrayMenuItemsAreNamedByTheirCaptions)
+{
+    janela_->MenuFlutuantePopup(); // window shown: "Recolher", not "Expandir"
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(janela_->MenuFlutuante);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+    QStringList itens;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        ASSERT_NE(item, nullptr);
+        const auto* acao = qobject_cast<QAction*>(item->object());
+        ASSERT_NE(acao, nullptr);
+        if (!acao->isVisible())
+            continue;
+        EXPECT_EQ(item->role(),
+                  acao->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem);
+        itens << (acao->isSeparator() ? QStringLiteral("-") : item->text(QAccessible::Name));
+    }
+    EXPECT_EQ(itens,
+              QStringList({QStringLiteral("Sobre"), QStringLiteral("-"), QStringLiteral("Recolher"),
+                           QStringLiteral("-"), QStringLiteral("Finalizar")}));
+}
+
+// A screen reader works a spinner through its actions, as a mouse through its arrows.
+TEST_F(Acessibilidade, ASpinnersActionsStepItsEdit)
+{
+    QAccessibleInterface* ajuste = QAccessible::queryAccessibleInterface(janela_->FatorAjuste1);
+    ASSERT_NE(ajuste, nullptr);
+    QAccessibleActionInterface* acoes = ajuste->actionInterface();
+    ASSERT_NE(acoes, nullptr);
+    EXPECT_EQ(acoes->actionNames(), QStringList({QAccessibleActionInterface::increaseAction(),
+                                                 QAccessibleActionInterface::decreaseAction()}));
+    acoes->doAction(QAccessibleActionInterface::increaseAction());
+    acoes->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(Ler(QStringLiteral("FatorValor1")), QStringLiteral("3"));
+    acoes->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(Ler(QStringLiteral("FatorValor1")), QStringLiteral("2"));
+}
+
+} // namespace
