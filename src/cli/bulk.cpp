@@ -3,9 +3,11 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace Cli {
@@ -76,12 +78,15 @@ class Conversor {
             Esvaziar();
     }
 
-    bool Esvaziar()
+    // Writes out what is answered; with `ate` also through the stream's buffer.
+    bool Esvaziar(bool ate = false)
     {
         if (!buffer_.empty() &&
             std::fwrite(buffer_.data(), 1, buffer_.size(), saida_) != buffer_.size())
             ok_ = false;
         buffer_.clear();
+        if (ate && std::fflush(saida_) != 0)
+            ok_ = false;
         return ok_;
     }
 
@@ -116,11 +121,20 @@ bool ConverterEmLote(std::FILE* entrada, std::FILE* saida, bool ficcional, bool 
     Conversor conversor(saida, ficcional, json, lote);
     std::vector<char> bloco(kBloco);
     std::string resto; // a line cut by the end of a block
+    const int fd = fileno(entrada);
     for (;;) {
-        const std::size_t lidos = std::fread(bloco.data(), 1, bloco.size(), entrada);
+        // read() hands over what has arrived, so that a line typed or piped
+        // in slowly gets its answer without waiting for a whole block.
+        const ssize_t lidos = read(fd, bloco.data(), bloco.size());
+        if (lidos < 0 && errno == EINTR)
+            continue;
+        if (lidos < 0) {
+            lote.erroDeLeitura = true;
+            break;
+        }
         if (lidos == 0)
             break;
-        std::string_view dados(bloco.data(), lidos);
+        std::string_view dados(bloco.data(), static_cast<std::size_t>(lidos));
         std::size_t fim = dados.find('\n');
         if (!resto.empty() && fim != std::string_view::npos) {
             resto.append(dados.substr(0, fim));
@@ -136,12 +150,15 @@ bool ConverterEmLote(std::FILE* entrada, std::FILE* saida, bool ficcional, bool 
             dados.remove_prefix(fim + 1);
         }
         resto.assign(dados);
+        // Nothing more waiting: what is answered goes out now.
+        if (static_cast<std::size_t>(lidos) < bloco.size() && !conversor.Esvaziar(true))
+            return false;
         if (!conversor.Ok())
             return false;
     }
     if (!resto.empty())
         conversor.Linha(resto);
-    return conversor.Esvaziar() && std::fflush(saida) == 0;
+    return conversor.Esvaziar(true);
 }
 
 } // namespace Cli

@@ -11,9 +11,10 @@ namespace Cli {
 struct Lote {
     long long linhas = 0;
     long long erros = 0;
+    bool erroDeLeitura = false;
 };
 
-// Reads `entrada` to its end; false when writing failed.
+// Reads `entrada` to its end (or a read error); false when writing failed.
 bool ConverterEmLote(std::FILE* entrada, std::FILE* saida, bool ficcional, bool json, Lote& lote);
 
 } // namespace Cli

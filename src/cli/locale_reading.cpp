@@ -2,6 +2,7 @@
 
 #include "util/format_settings.h"
 
+#include <cctype>
 #include <clocale>
 #include <cwchar>
 #include <cwctype>
@@ -13,14 +14,20 @@ namespace Cli {
 
 namespace {
 
-// A locale of the C library, freed on leaving.
+// A locale of the C library for one category, freed on leaving. Its texts
+// are mostly ASCII; the character encoding (LC_CTYPE of the same locale, a
+// large table) is loaded only to read a character beyond ASCII.
 class Locale {
   public:
-    explicit Locale(const char* nome) : locale_(newlocale(LC_ALL_MASK, nome, locale_t{})) {}
+    Locale(int categoria, const char* nome)
+        : nome_(nome), locale_(newlocale(categoria, nome, locale_t{}))
+    {
+    }
     ~Locale()
     {
-        if (locale_ != locale_t{})
-            freelocale(locale_);
+        for (locale_t l : {locale_, caracteres_})
+            if (l != locale_t{})
+                freelocale(l);
     }
     Locale(const Locale&) = delete;
     Locale& operator=(const Locale&) = delete;
@@ -28,11 +35,16 @@ class Locale {
     bool Valido() const { return locale_ != locale_t{}; }
     const char* Info(nl_item item) const { return nl_langinfo_l(item, locale_); }
 
-    // The character at the start of `texto` in the locale's own encoding, as
-    // a wide character; 0 with a length of 0 when it cannot be read.
+    // The character at the start of `texto`, as a wide character, and its
+    // length in bytes; a length of 0 when it cannot be read.
     std::pair<wchar_t, std::size_t> Caractere(std::string_view texto) const
     {
-        const locale_t anterior = uselocale(locale_);
+        if (texto.empty())
+            return {0, 0};
+        const auto primeiro = static_cast<unsigned char>(texto[0]);
+        if (primeiro < 0x80)
+            return {static_cast<wchar_t>(primeiro), 1};
+        const locale_t anterior = uselocale(Caracteres());
         std::mbstate_t estado{};
         wchar_t c = 0;
         const std::size_t n = std::mbrtowc(&c, texto.data(), texto.size(), &estado);
@@ -42,11 +54,30 @@ class Locale {
         return {c, n};
     }
 
-    bool Letra(wchar_t c) const { return iswalpha_l(static_cast<wint_t>(c), locale_) != 0; }
-    bool Branco(wchar_t c) const { return iswspace_l(static_cast<wint_t>(c), locale_) != 0; }
+    bool Letra(wchar_t c) const
+    {
+        return c < 0x80 ? std::isalpha(static_cast<int>(c)) != 0
+                        : iswalpha_l(static_cast<wint_t>(c), Caracteres()) != 0;
+    }
+    bool Branco(wchar_t c) const
+    {
+        return c < 0x80 ? std::isspace(static_cast<int>(c)) != 0
+                        : iswspace_l(static_cast<wint_t>(c), Caracteres()) != 0;
+    }
 
   private:
+    locale_t Caracteres() const
+    {
+        if (caracteres_ == locale_t{})
+            caracteres_ = newlocale(LC_CTYPE_MASK, nome_.c_str(), locale_t{});
+        if (caracteres_ == locale_t{})
+            caracteres_ = newlocale(LC_CTYPE_MASK, "C", locale_t{});
+        return caracteres_;
+    }
+
+    std::string nome_;
     locale_t locale_;
+    mutable locale_t caracteres_{};
 };
 
 std::string Utf8(wchar_t c)
@@ -167,10 +198,9 @@ std::optional<std::string> AplicarConvencoesDoLocale(int anoCorrente)
     const std::string nomeNumerico = NomeDaCategoria(LC_NUMERIC, numericoInstalado);
     const std::string nomeTempo = NomeDaCategoria(LC_TIME, tempoInstalado);
 
-    // The character encoding of each category's own locale reads its texts.
-    const Locale numerico(nomeNumerico.c_str());
-    const Locale tempo(nomeTempo.c_str());
-    const Locale c("C");
+    const Locale numerico(LC_NUMERIC_MASK, nomeNumerico.c_str());
+    const Locale tempo(LC_TIME_MASK, nomeTempo.c_str());
+    const Locale c(LC_NUMERIC_MASK | LC_TIME_MASK, "C");
     const Locale& n = numerico.Valido() ? numerico : c;
     const Locale& t = tempo.Valido() ? tempo : c;
 

@@ -126,7 +126,7 @@ int EmLote(const Pedido& pedido)
     Lote lote;
     const bool escrito =
         ConverterEmLote(stdin, stdout, pedido.ficcional, pedido.formato == Formato::Json, lote);
-    if (std::ferror(stdin)) {
+    if (lote.erroDeLeitura) {
         Mensagem("erro ao ler a entrada padrão.");
         return 1;
     }
