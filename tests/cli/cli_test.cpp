@@ -281,6 +281,16 @@ TEST(LinhaDeComando, BulkConvertsLineByLineAndReportsBadLinesByNumber)
     EXPECT_EQ(Cli({"data", "-"}, "").saida, "");
 }
 
+TEST(LinhaDeComando, BulkAnswersEachLineWithoutWaitingForTheEndOfInput)
+{
+    Conversa conversa({"data", "-"}, Ambiente());
+    conversa.Escrever("01/01/2000 12:00\n");
+    EXPECT_EQ(conversa.LerLinha(30), "2.451.545\t51545,500\tSábado, 01 de janeiro de 2000.");
+    conversa.Escrever("25/12/2004 18:30\n");
+    EXPECT_EQ(conversa.LerLinha(30), "2.453.365\t53365,770\tSábado, 25 de dezembro de 2004.");
+    EXPECT_EQ(conversa.Terminar(), 0);
+}
+
 // The stardate of each printed line, with the time it was printed for.
 std::vector<std::pair<std::string, std::string>> Mudancas(const std::string& saida)
 {

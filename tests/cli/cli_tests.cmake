@@ -28,7 +28,8 @@ target_compile_definitions(vortelix_cli_tests PRIVATE
   VORTELIX_TEST_LOCALES="${VORTELIX_TEST_LOCALES}"
   VORTELIX_WINDOW_TEXTS="${VORTELIX_WINDOW_TEXTS}"
   VORTELIX_VERSION="${PROJECT_VERSION}")
-gtest_discover_tests(vortelix_cli_tests DISCOVERY_MODE PRE_TEST)
+gtest_discover_tests(vortelix_cli_tests DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT
+                     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/cli/lsan.supp:print_suppressions=0")
 
 # vortelix-cli loads no Qt: none of its needed libraries is one of Qt's.
 find_program(READELF readelf REQUIRED)

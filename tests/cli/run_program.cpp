@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -39,6 +41,16 @@ class Temporario {
     std::string caminho_;
 };
 
+// The environment given, and the sanitizers' settings of this process, so that
+// an instrumented program reports as the test run asks.
+std::vector<std::string> ComSanitizadores(std::vector<std::string> ambiente)
+{
+    for (const char* nome : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* valor = std::getenv(nome))
+            ambiente.push_back(std::string(nome) + "=" + valor);
+    return ambiente;
+}
+
 std::vector<char*> Ponteiros(const std::vector<std::string>& textos)
 {
     std::vector<char*> ponteiros;
@@ -68,7 +80,7 @@ Execucao Executar(const std::vector<std::string>& argumentos,
     posix_spawn_file_actions_addopen(&acoes, 2, err.Caminho().c_str(), O_WRONLY | O_TRUNC, 0);
     pid_t pid = 0;
     const int erro = posix_spawn(&pid, VORTELIX_CLI, &acoes, nullptr, Ponteiros(argv).data(),
-                                 Ponteiros(ambiente).data());
+                                 Ponteiros(ComSanitizadores(ambiente)).data());
     posix_spawn_file_actions_destroy(&acoes);
     if (erro != 0)
         throw std::runtime_error("cannot start " + std::string(VORTELIX_CLI));
@@ -80,4 +92,78 @@ Execucao Executar(const std::vector<std::string>& argumentos,
     e.saida = out.Ler();
     e.erros = err.Ler();
     return e;
+}
+
+Conversa::Conversa(const std::vector<std::string>& argumentos,
+                   const std::vector<std::string>& ambiente)
+{
+    int paraEle[2], deleParaMim[2];
+    if (pipe(paraEle) != 0 || pipe(deleParaMim) != 0)
+        throw std::runtime_error("pipe failed");
+    std::vector<std::string> argv{VORTELIX_CLI};
+    argv.insert(argv.end(), argumentos.begin(), argumentos.end());
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_adddup2(&acoes, paraEle[0], 0);
+    posix_spawn_file_actions_adddup2(&acoes, deleParaMim[1], 1);
+    posix_spawn_file_actions_addclose(&acoes, paraEle[1]);
+    posix_spawn_file_actions_addclose(&acoes, deleParaMim[0]);
+    pid_t pid = 0;
+    const int erro = posix_spawn(&pid, VORTELIX_CLI, &acoes, nullptr, Ponteiros(argv).data(),
+                                 Ponteiros(ComSanitizadores(ambiente)).data());
+    posix_spawn_file_actions_destroy(&acoes);
+    close(paraEle[0]);
+    close(deleParaMim[1]);
+    entrada_ = paraEle[1];
+    saida_ = deleParaMim[0];
+    if (erro != 0)
+        throw std::runtime_error("cannot start " + std::string(VORTELIX_CLI));
+    pid_ = pid;
+}
+
+Conversa::~Conversa()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    for (int fd : {entrada_, saida_})
+        if (fd >= 0)
+            close(fd);
+}
+
+void Conversa::Escrever(const std::string& texto)
+{
+    if (write(entrada_, texto.data(), texto.size()) != static_cast<ssize_t>(texto.size()))
+        throw std::runtime_error("write failed");
+}
+
+std::string Conversa::LerLinha(int segundos)
+{
+    for (;;) {
+        const std::size_t fim = lido_.find('\n');
+        if (fim != std::string::npos) {
+            std::string linha = lido_.substr(0, fim);
+            lido_.erase(0, fim + 1);
+            return linha;
+        }
+        pollfd p{saida_, POLLIN, 0};
+        if (poll(&p, 1, segundos * 1000) <= 0)
+            return {};
+        char bloco[4096];
+        const ssize_t n = read(saida_, bloco, sizeof bloco);
+        if (n <= 0)
+            return {};
+        lido_.append(bloco, static_cast<std::size_t>(n));
+    }
+}
+
+int Conversa::Terminar()
+{
+    close(entrada_);
+    entrada_ = -1;
+    int estado = 0;
+    waitpid(pid_, &estado, 0);
+    pid_ = -1;
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
