@@ -329,6 +329,15 @@ TEST(LinhaDeComando, WatchPrintsAtEachChangeOfTheShownFigureOnly)
     EXPECT_EQ(e.saida, "60375,999\n60376,000\n");
 }
 
+TEST(LinhaDeComando, WatchOnTheSystemClockPrintsNowAndSleeps)
+{
+    Conversa conversa({"agora", "--watch", "--formato", "curto"},
+                      {"LOCPATH=" VORTELIX_TEST_LOCALES, kLocale, "TZ=UTC"});
+    const std::string primeira = conversa.LerLinha(30);
+    EXPECT_THAT(primeira, testing::MatchesRegex("[0-9]{5},[0-9]{3}"));
+    // Still running, waiting for the next change: ended on leaving.
+}
+
 TEST(LinhaDeComando, WaybarGetsItsCustomModuleObject)
 {
     const Execucao e = Executar({"agora", "--watch", "--ficcional", "--formato", "waybar"},
