@@ -7,6 +7,7 @@ VORTELIX_PACKAGES=(
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation locales
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
+  libcli11-dev nlohmann-json3-dev help2man
   desktop-file-utils appstream
   xvfb xauth
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0

@@ -10,6 +10,9 @@
 
 namespace Calc {
 
+// The message shown when the moved date or the new time cannot be set.
+inline constexpr char kErroAjusteDataTerrestre[] = "Erro ao tentar ajustar a data terrestre.";
+
 // Days to move a date for a new Julian day text, against the old one.
 std::int64_t DeslocamentoDiaJuliano(std::string_view textoAntigo, std::string_view textoNovo);
 

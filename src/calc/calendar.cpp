@@ -17,6 +17,19 @@ Resultado<double> DiaDoCalendario(double data)
     return dia;
 }
 
+Resultado<double> LerDataDoCalendario(std::string_view texto)
+{
+    const Resultado<double> data = ResultadoDe([&] { return Util::LerData(texto); });
+    if (!data)
+        return data;
+    return DiaDoCalendario(*data);
+}
+
+Resultado<double> LerHoraDoDia(std::string_view texto)
+{
+    return ResultadoDe([&] { return Util::LerHora(texto); });
+}
+
 Resultado<double> DataDoRelogio(double hoje, bool ficcional)
 {
     if (!ficcional)

@@ -6,6 +6,7 @@
 #include "calc/result.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace Calc {
 
@@ -21,6 +22,15 @@ inline constexpr double kUltimaData = 2958465;  // 31/12/9999
 // outside the calendar with "Data fora do intervalo do calendário
 // (14/09/1752 a 31/12/9999).".
 Resultado<double> DiaDoCalendario(double data);
+
+// A date text (dd/mm/yyyy, the locale's date separator) as the page's date
+// picker can hold it: refused with the date reader's message, then as
+// DiaDoCalendario refuses.
+Resultado<double> LerDataDoCalendario(std::string_view texto);
+
+// A time text (hh[:mm[:ss]], the locale's time separator) as a fraction of a
+// day; refused with the time reader's message.
+Resultado<double> LerHoraDoDia(std::string_view texto);
 
 // The day the clock shows for today's date value: today itself, or with the
 // fictional switch on the same day 350 years later. 29 February has no such

@@ -9,6 +9,9 @@
 
 namespace Calc {
 
+// The message shown when the page's figures cannot be calculated.
+inline constexpr char kErroCalculoDataEstelar[] = "Erro ao tentar calcular a data estelar.";
+
 struct DataCivil {
     // Refused for a date value outside the years 1..9999. The two figures
     // below are then made from the fallback 0.

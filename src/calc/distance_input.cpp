@@ -4,6 +4,7 @@
 #include "util/number_text.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace Calc {
@@ -18,16 +19,15 @@ std::size_t Digitos(std::string_view s, std::size_t i)
     return n;
 }
 
-} // namespace
-
-long double LerDistancia(std::string_view texto)
+// The text without its thousands separators when it is correctly grouped
+// (blanks dropped as TextoParaReal drops them); none otherwise.
+std::optional<std::string> SemGrupos(std::string_view texto)
 {
     const std::string& milhares = Util::Configuracao().separadorMilhares;
     const std::string& decimal = Util::Configuracao().separadorDecimal;
     if (milhares.empty() || milhares == decimal)
-        return Util::TextoParaReal(texto);
+        return std::nullopt;
 
-    // Blanks go first, as TextoParaReal drops them too.
     std::string s;
     for (char c : texto)
         if (c != ' ')
@@ -38,7 +38,7 @@ long double LerDistancia(std::string_view texto)
         ++i;
     const std::size_t lideres = Digitos(s, i);
     if (lideres < 1 || lideres > 3)
-        return Util::TextoParaReal(texto);
+        return std::nullopt;
     std::string semGrupos = s.substr(0, i + lideres);
     i += lideres;
 
@@ -52,9 +52,23 @@ long double LerDistancia(std::string_view texto)
     const bool restoAceito = resto.empty() || (!decimal.empty() && resto.starts_with(decimal)) ||
                              resto[0] == 'E' || resto[0] == 'e';
     if (grupos == 0 || !restoAceito)
-        return Util::TextoParaReal(texto);
+        return std::nullopt;
     semGrupos += resto;
-    return Util::TextoParaReal(semGrupos);
+    return semGrupos;
+}
+
+} // namespace
+
+long double LerDistancia(std::string_view texto)
+{
+    const std::optional<std::string> semGrupos = SemGrupos(texto);
+    return Util::TextoParaReal(semGrupos ? std::string_view(*semGrupos) : texto);
+}
+
+bool DistanciaLegivel(std::string_view texto)
+{
+    const std::optional<std::string> semGrupos = SemGrupos(texto);
+    return Util::EhNumero(semGrupos ? std::string_view(*semGrupos) : texto);
 }
 
 } // namespace Calc

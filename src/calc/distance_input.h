@@ -13,4 +13,7 @@ namespace Calc {
 // Any other text reads exactly as TextoParaReal reads it ("1.5" gives 0).
 long double LerDistancia(std::string_view texto);
 
+// Whether LerDistancia reads the text as a number rather than falling back to 0.
+bool DistanciaLegivel(std::string_view texto);
+
 } // namespace Calc

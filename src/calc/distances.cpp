@@ -25,7 +25,8 @@ Resultado<Distancias> CalculoDistaX(std::string_view anosLuz)
         const long double ua = Util::Multiplicar(a, kUnidadesAstronomicasPorAnoLuz);
         const long double km =
             Util::Multiplicar(kDezALaDoze, Util::Multiplicar(a, kQuilometrosPorAnoLuz));
-        return Distancias{Util::FormatarReal(pc), Util::FormatarReal(ua), Util::FormatarReal(km)};
+        return Distancias{Util::FormatarReal(pc), Util::FormatarReal(ua), Util::FormatarReal(km),
+                          Distancias::Valores{pc, ua, km}};
     });
 }
 

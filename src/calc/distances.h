@@ -12,6 +12,11 @@ struct Distancias {
     std::string parsecs;
     std::string unidadesAstronomicas;
     std::string quilometros;
+
+    // The products the texts are made of, before the cut to three decimals.
+    struct Valores {
+        long double parsecs = 0, unidadesAstronomicas = 0, quilometros = 0;
+    } valores;
 };
 
 // Refused when a product overflows.

@@ -10,9 +10,12 @@
 
 namespace Calc {
 
+// The information shown with the stardate of a year before 2324.
+inline constexpr char kMensagemAnoInferior[] = "Ano inferior ao de referência (2324)!";
+
 struct DataFiccional {
     std::string dataEstelar;  // "41003,1"
-    bool anoInferior = false; // year < 2324: "Ano inferior ao de referência (2324)!" is due
+    bool anoInferior = false; // year < 2324: kMensagemAnoInferior is due
 };
 
 // Refused when a field of the date or time cannot be read.

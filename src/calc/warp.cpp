@@ -72,6 +72,14 @@ ValidacaoFator ValidarFator(std::string_view textoFator)
     return ValidacaoFator::Aceito;
 }
 
+Resultado<void> ValidarDistancia(std::string_view textoDistancia)
+{
+    // Read as the calculation reads it, so that a grouped "-1.000" is refused too.
+    if (LerDistancia(textoDistancia) < 0)
+        return Recusa{"Entre com um valor positivo."};
+    return {};
+}
+
 std::string TextoDoTempo(std::int64_t anos, std::int64_t dias, std::int64_t horas,
                          std::int64_t minutos, std::int64_t segundos)
 {
@@ -112,11 +120,13 @@ Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view d
         if (a == 0 || b == 0) {
             r.tempo = "<Tempo>";
             r.velocidadeMultiplo = r.velocidadeReal = "<Velocidade>";
+            r.figura = Figura::Marcador;
             return r;
         }
         if (a > kLimiteFator) {
             r.tempo = "0 seg.";
             r.velocidadeMultiplo = r.velocidadeReal = "Infinito";
+            r.figura = Figura::Infinita;
             return r;
         }
 
@@ -147,24 +157,28 @@ Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view d
 
         r.tempo = TextoDoTempo(anos, dias, horas, minutos, segundos);
         r.dica = r.tempo;
+        r.contagem = ContagemDoTempo{anos, dias, horas, minutos, segundos};
+        r.velocidade = v;
+        r.velocidadeKmS = Multiplicar(v, c);
         r.velocidadeMultiplo = Util::FormatarReal(v) + "\u00B7c";
-        r.velocidadeReal = Util::FormatarInteiro(Multiplicar(v, c)) + " km/s";
+        r.velocidadeReal = Util::FormatarInteiro(r.velocidadeKmS) + " km/s";
         return r;
     });
 }
 
-Resultado<std::string> CalculoDobra2(std::string_view fator, std::string_view anos,
-                                     std::string_view dias, std::string_view horas,
-                                     std::string_view minutos)
+Resultado<ResultadoFTD> CalculoDobra2(std::string_view fator, std::string_view anos,
+                                      std::string_view dias, std::string_view horas,
+                                      std::string_view minutos)
 {
     return ResultadoDe([&] {
         const long double a = Util::TextoParaReal(fator);
         const long double t = SomaDoTempo(anos, dias, horas, minutos);
         if (a == 0 || t == 0)
-            return std::string("<Distância>");
+            return ResultadoFTD{"<Distância>", Figura::Marcador};
         if (a > kLimiteFator)
-            return std::string("Infinito");
-        return Util::FormatarReal(Multiplicar(Velocidade(a), t));
+            return ResultadoFTD{"Infinito", Figura::Infinita};
+        const long double distancia = Multiplicar(Velocidade(a), t);
+        return ResultadoFTD{Util::FormatarReal(distancia), Figura::Calculada, distancia};
     });
 }
 
@@ -179,12 +193,14 @@ Resultado<ResultadoDTF> CalculoDobra3(std::string_view distancia, std::string_vi
         ResultadoDTF r;
         if (d == 0 || t == 0) {
             r.fator = "<Fator de Dobra>";
+            r.figura = Figura::Marcador;
             return r;
         }
         // Inverts only v = f^(10/3); good enough below 9.6, which is why
         // larger factors are not shown.
         const long double f = Potencia(Dividir(d, t), kExpoenteDTF);
         r.fator = Util::FormatarReal(f);
+        r.valor = f;
         if (f > kLimiteDTF) {
             r.fator = "9" + Util::Configuracao().separadorDecimal + "6+";
             r.limite = true;

@@ -17,7 +17,7 @@ namespace {
 
 void ErroAjuste()
 {
-    Plataforma::Mensagem(QStringLiteral("Erro ao tentar ajustar a data terrestre."),
+    Plataforma::Mensagem(QString::fromUtf8(Calc::kErroAjusteDataTerrestre),
                          Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
 }
 

@@ -30,7 +30,7 @@ QString Texto(const std::string& texto)
 
 void ErroDeCalculo()
 {
-    Plataforma::Mensagem(QStringLiteral("Erro ao tentar calcular a data estelar."),
+    Plataforma::Mensagem(QString::fromUtf8(Calc::kErroCalculoDataEstelar),
                          Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
 }
 
@@ -120,7 +120,7 @@ bool TAplicativo::CalculoDataEF(double data, double hora)
     DataJuliana->clear();
     Plataforma::EscreverResultado(DataEstelar, Texto(ficcional->dataEstelar));
     if (ficcional->anoInferior)
-        Plataforma::Mensagem(QStringLiteral("Ano inferior ao de referência (2324)!"),
+        Plataforma::Mensagem(QString::fromUtf8(Calc::kMensagemAnoInferior),
                              Plataforma::TipoMensagem::Informacao, Plataforma::BotaoOk, 0);
     return true;
 }

@@ -5,7 +5,6 @@
 // and any other failure is ignored (Silencioso).
 #include "mainwindow/main_window.h"
 
-#include "calc/distance_input.h"
 #include "calc/numeric_keys.h"
 #include "calc/warp.h"
 #include "platform/error_report.h"
@@ -43,7 +42,7 @@ bool FatorAceito(QLineEdit* fator)
     const Calc::ValidacaoFator validacao = Calc::ValidarFator(Texto(fator->text()));
     if (validacao == Calc::ValidacaoFator::Aceito)
         return true;
-    MostrarErro(QStringLiteral("Entre com um valor no intervalo: 1..10."));
+    MostrarErro(QString::fromUtf8(Calc::kMensagemFatorForaDoIntervalo));
     fator->setText(validacao == Calc::ValidacaoFator::RepoeUm ? QStringLiteral("1")
                                                               : QStringLiteral("10"));
     return false;
@@ -87,9 +86,9 @@ void TAplicativo::FatorValor1Change()
 
 void TAplicativo::DistaValor1Change()
 {
-    // Read as the calculation reads it, so that a grouped "-1.000" is refused too.
-    if (Calc::LerDistancia(Texto(DistaValor1->text())) < 0) {
-        MostrarErro(QStringLiteral("Entre com um valor positivo."));
+    const Calc::Resultado<void> distancia = Calc::ValidarDistancia(Texto(DistaValor1->text()));
+    if (!distancia) {
+        MostrarErro(Texto(distancia.Motivo()));
         return;
     }
     CalculoDobra1(FatorValor1->text(), DistaValor1->text());
@@ -123,7 +122,7 @@ void TAplicativo::CalculoDobra2(const QString& fator, const QString& anos, const
     const auto distancia =
         Calc::CalculoDobra2(Texto(fator), Texto(anos), Texto(dias), Texto(horas), Texto(minutos));
     if (distancia)
-        Plataforma::EscreverResultado(DistaValor2, Texto(*distancia));
+        Plataforma::EscreverResultado(DistaValor2, Texto(distancia->distancia));
 }
 
 // --- DTF: distance and time give the factor -----------------------------------
@@ -144,9 +143,8 @@ void TAplicativo::CalculoDobra3(const QString& distancia, const QString& anos, c
     Plataforma::EscreverResultado(FatorValor3, Texto(resultado->fator));
     // Shown on every change that stays above the limit: each one recomputes.
     if (resultado->limite)
-        Plataforma::Mensagem(
-            QStringLiteral("O fator de dobra calculado está próximo do limite teórico."),
-            Plataforma::TipoMensagem::Informacao, Plataforma::BotaoOk, 0);
+        Plataforma::Mensagem(QString::fromUtf8(Calc::kMensagemLimiteTeorico),
+                             Plataforma::TipoMensagem::Informacao, Plataforma::BotaoOk, 0);
 }
 
 } // namespace Janelas

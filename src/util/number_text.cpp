@@ -255,6 +255,16 @@ long double TextoParaReal(std::string_view texto)
     }
 }
 
+bool EhNumero(std::string_view texto)
+{
+    try {
+        long double valor = 0;
+        return LerReal(SemBrancos(texto), valor);
+    } catch (...) {
+        return false;
+    }
+}
+
 std::int64_t TextoParaInteiro(std::string_view texto)
 {
     try {

@@ -23,6 +23,9 @@ constexpr bool EhDigito(char c)
 // accepted. Unreadable or overflowing text gives 0. Independent of the C locale.
 long double TextoParaReal(std::string_view texto);
 
+// Whether TextoParaReal reads the text as a number rather than falling back to 0.
+bool EhNumero(std::string_view texto);
+
 // Integer part up to the first separator of either kind, 32-bit range; else 0.
 std::int64_t TextoParaInteiro(std::string_view texto);
 

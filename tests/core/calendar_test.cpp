@@ -56,6 +56,38 @@ TEST_F(Calendario, DiaDoCalendarioCortaEmDirecaoAoZeroERecusaForaDoIntervalo)
     }
 }
 
+TEST_F(Calendario, DateAndTimeTextsAsThePickersHoldThem)
+{
+    struct Caso {
+        const char* texto;
+        testing::Matcher<const Calc::Resultado<double>&> esperado;
+    };
+    const Caso datas[] = {
+        {"01/01/2000", Vale(36526.0)},
+        {"14/09/1752", Vale(kPrimeiraData)},
+        {"31/12/9999", Vale(kUltimaData)},
+        {"13/09/1752", RecusadoCom(kForaDoCalendario)},
+        {"01/01/0001", RecusadoCom(kForaDoCalendario)},
+        {"29/02/2023", RecusadoCom("'29/02/2023' não é uma data válida.")},
+        {"2000-01-01", RecusadoCom("'2000-01-01' não é uma data válida.")},
+    };
+    for (const auto& c : datas) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_THAT(Calc::LerDataDoCalendario(c.texto), c.esperado);
+    }
+    const Caso horas[] = {
+        {"12", Vale(0.5)},
+        {"18:00", Vale(0.75)},
+        {"06:00:00", Vale(0.25)},
+        {"24:00:00", RecusadoCom("'24:00:00' não é uma hora válida.")},
+        {"12h", RecusadoCom("'12h' não é uma hora válida.")},
+    };
+    for (const auto& c : horas) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_THAT(Calc::LerHoraDoDia(c.texto), c.esperado);
+    }
+}
+
 TEST_F(Calendario, DataDoRelogio)
 {
     struct Caso {

@@ -84,6 +84,18 @@ TEST_F(Distancias, LerDistanciaReadsOnlyCorrectlyGroupedNumbersAsGrouped)
     }
 }
 
+TEST_F(Distancias, DistanciaLegivelTellsANumberFromTheFallback)
+{
+    for (const char* numero : {"0", "1.000", "-1.000,5", "1.000e3", "12", "1,5", " 32.767 "}) {
+        SCOPED_TRACE(numero);
+        EXPECT_TRUE(Calc::DistanciaLegivel(numero));
+    }
+    for (const char* texto : {"", "abc", "1.5", "1.00", "1..000", "1.000x", "1.000,5.000"}) {
+        SCOPED_TRACE(texto);
+        EXPECT_FALSE(Calc::DistanciaLegivel(texto));
+    }
+}
+
 TEST_F(Distancias, LerDistanciaUsesTheLocaleSeparators)
 {
     Configuracao().separadorDecimal = ".";

@@ -80,6 +80,20 @@ TEST_F(TextoNumerico, TextoParaRealReadsTheLocaleFormOrGivesZero)
     }
 }
 
+TEST_F(TextoNumerico, EhNumeroTellsANumberFromTheFallback)
+{
+    for (const char* numero :
+         {"0", "-0", " 12 345,5 ", "-2,5e3", "5,", ",5", ",", "1e", "1e-5000"}) {
+        SCOPED_TRACE(numero);
+        EXPECT_TRUE(Util::EhNumero(numero));
+    }
+    for (const char* texto :
+         {"", " ", "abc", "1.234,5", "1.5", "1,2,3", "-", "e5", "\t5", "inf", "1e5000", "12a"}) {
+        SCOPED_TRACE(texto);
+        EXPECT_FALSE(Util::EhNumero(texto));
+    }
+}
+
 TEST_F(TextoNumerico, IntegerReadersCutAtTheFirstSeparator)
 {
     struct Caso {

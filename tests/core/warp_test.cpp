@@ -19,6 +19,14 @@ const std::string kC = "\u00B7c";
 
 class Dobra : public ConvencoesPtBr {};
 
+// The text of an FTD result, or its refusal.
+Calc::Resultado<std::string> TextoFTD(const Calc::Resultado<Calc::ResultadoFTD>& r)
+{
+    if (!r)
+        return Calc::Recusa{r.Motivo()};
+    return r->distancia;
+}
+
 TEST_F(Dobra, VelocidadeDeDobraIsCutToThreeDecimals)
 {
     struct Caso {
@@ -204,7 +212,8 @@ TEST_F(Dobra, CalculoDobra2)
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.fator << " | " << c.anos << " " << c.dias << " "
                                         << c.horas << " " << c.minutos);
-        EXPECT_THAT(Calc::CalculoDobra2(c.fator, c.anos, c.dias, c.horas, c.minutos), c.distancia);
+        EXPECT_THAT(TextoFTD(Calc::CalculoDobra2(c.fator, c.anos, c.dias, c.horas, c.minutos)),
+                    c.distancia);
     }
 }
 
@@ -247,6 +256,50 @@ TEST_F(Dobra, CalculoDobra3)
     }
 }
 
+TEST_F(Dobra, NumbersBesideTheTextsSayWhatKindOfFigureTheyAre)
+{
+    using Calc::Figura;
+    const auto fdt = Calc::CalculoDobra1("2", "10");
+    ASSERT_THAT(fdt, Aceito());
+    EXPECT_EQ(fdt->figura, Figura::Calculada);
+    EXPECT_EQ(fdt->contagem.anos, 0);
+    EXPECT_EQ(fdt->contagem.dias, 362);
+    EXPECT_EQ(fdt->contagem.horas, 9);
+    EXPECT_EQ(fdt->contagem.minutos, 17);
+    EXPECT_EQ(fdt->contagem.segundos, 29);
+    EXPECT_EQ(fdt->velocidade, 10.079L);
+    EXPECT_EQ(fdt->velocidadeKmS, 10.079L * 299792.458L); // shown rounded: 3.021.608 km/s
+    EXPECT_EQ(Calc::CalculoDobra1("0", "1")->figura, Figura::Marcador);
+    const auto infinita = Calc::CalculoDobra1("10", "1");
+    EXPECT_EQ(infinita->figura, Figura::Infinita);
+    EXPECT_EQ(infinita->contagem.segundos, 0); // "0 seg."
+
+    const auto ftd = Calc::CalculoDobra2("9", "1,5", "0", "0", "0");
+    ASSERT_THAT(ftd, Aceito());
+    EXPECT_EQ(ftd->figura, Figura::Calculada);
+    EXPECT_EQ(ftd->valor, 1517.381L * 1.5L); // shown cut: 2.276,071
+    EXPECT_EQ(Calc::CalculoDobra2("0", "1", "0", "0", "0")->figura, Figura::Marcador);
+    EXPECT_EQ(Calc::CalculoDobra2("10", "1", "0", "0", "0")->figura, Figura::Infinita);
+
+    const auto dtf = Calc::CalculoDobra3("32767", "1", "0", "0", "0");
+    ASSERT_THAT(dtf, Aceito());
+    EXPECT_EQ(dtf->figura, Figura::Calculada);
+    EXPECT_NEAR(static_cast<double>(dtf->valor), 22.627, 0.001); // shown as 9,6+
+    EXPECT_EQ(Calc::CalculoDobra3("0", "1", "0", "0", "0")->figura, Figura::Marcador);
+}
+
+TEST_F(Dobra, ValidarDistanciaRefusesWhatReadsBelowZero)
+{
+    for (const char* aceito : {"0", "1", "1.000", "", "abc", "-0", "1e3"}) {
+        SCOPED_TRACE(aceito);
+        EXPECT_THAT(Calc::ValidarDistancia(aceito), Aceito());
+    }
+    for (const char* negativo : {"-3", "-0,5", "-1.000", "- 2"}) {
+        SCOPED_TRACE(negativo);
+        EXPECT_THAT(Calc::ValidarDistancia(negativo), RecusadoCom("Entre com um valor positivo."));
+    }
+}
+
 TEST_F(Dobra, TextsFollowTheLocaleSeparators)
 {
     Configuracao().separadorDecimal = ".";
@@ -255,7 +308,7 @@ TEST_F(Dobra, TextsFollowTheLocaleSeparators)
     ASSERT_THAT(fdt, Aceito());
     EXPECT_EQ(fdt->velocidadeMultiplo, "21,546,494.161" + kC);
     EXPECT_EQ(fdt->velocidadeReal, "6,459,476,445,809 km/s");
-    EXPECT_THAT(Calc::CalculoDobra2("9", "1.5", "0", "0", "0"), Vale("2,276.071"));
+    EXPECT_THAT(TextoFTD(Calc::CalculoDobra2("9", "1.5", "0", "0", "0")), Vale("2,276.071"));
     const auto dtf = Calc::CalculoDobra3("1,881", "1", "0", "0", "0");
     ASSERT_THAT(dtf, Aceito());
     EXPECT_EQ(dtf->fator, "9.6+");

@@ -1,0 +1,51 @@
+#pragma once
+// The command line: subcommands in the window's words, each with its help in
+// Portuguese, parsed by CLI11. Usage errors are told in Portuguese, naming
+// the argument and what it expects.
+
+#include <optional>
+#include <string>
+
+namespace Cli {
+
+enum class Comando { Agora, Data, DiaJuliano, Estelar, DobraFDT, DobraFTD, DobraDTF, Distancia };
+
+enum class Formato {
+    Texto,  // the window's texts, tab-separated
+    Curto,  // the stardate alone
+    Waybar, // waybar's custom-module JSON
+    Json,   // one JSON object per result
+};
+
+struct Pedido {
+    Comando comando = Comando::Agora;
+    Formato formato = Formato::Texto;
+    bool ficcional = false;
+    bool vigiar = false;
+    std::string data;       // data: DATA, or "-" for standard input
+    std::string hora = "0"; // data: HORA
+    std::string valor;      // dia-juliano N, estelar S, distancia AL
+    std::optional<std::string> referencia;
+    std::string fator, distancia;
+    std::string anos = "0", dias = "0", horas = "0", minutos = "0";
+};
+
+// What the command line asks for, or the exit code when it has been answered
+// already: help or version (0) or a usage error written to standard error (2).
+struct Analise {
+    std::optional<Pedido> pedido;
+    int codigo = 0;
+};
+Analise AnalisarArgumentos(int argc, char** argv);
+
+// The checks of the values themselves, which need the locale's separators:
+// a usage error's message naming the argument, or none.
+std::optional<std::string> ConferirValores(const Pedido& pedido);
+
+// "vortelix-cli: <subcommand>: <message>" and the hint to the help.
+std::string MensagemDeUso(const std::string& subcomando, const std::string& mensagem);
+
+// The subcommand as it is typed: "dobra fdt".
+std::string NomeDoComando(Comando comando);
+
+} // namespace Cli

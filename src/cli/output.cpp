@@ -1,0 +1,289 @@
+#include "cli/output.h"
+
+#include "util/date_text.h"
+#include "util/format_settings.h"
+#include "util/number_text.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace Cli {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+void Separar(std::string& linha)
+{
+    linha += '\t';
+}
+
+// A figure shown with its number.
+json ComValor(const std::string& texto, json valor)
+{
+    return json{{"valor", std::move(valor)}, {"texto", texto}};
+}
+
+// A figure shown without a number: a placeholder, "Infinito", "9,6+".
+json SemValor(const std::string& texto, const std::string& motivo)
+{
+    return json{{"valor", nullptr}, {"texto", texto}, {"motivo", motivo}};
+}
+
+double Numero(long double valor)
+{
+    return static_cast<double>(valor);
+}
+
+std::string DoisDigitos(unsigned n)
+{
+    char texto[8];
+    std::snprintf(texto, sizeof texto, "%02u", n % 100);
+    return texto;
+}
+
+// The date (and time) in ISO 8601, whatever the locale: 2024-02-05T06:00:00.
+std::string Iso(double data, std::optional<double> hora)
+{
+    using namespace std::chrono;
+    const year_month_day dia{sys_days{year{1899} / December / 30} + days{static_cast<long>(data)}};
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%04d-", static_cast<int>(dia.year()));
+    std::string iso = texto + DoisDigitos(static_cast<unsigned>(dia.month())) + "-" +
+                      DoisDigitos(static_cast<unsigned>(dia.day()));
+    if (hora) {
+        const auto segundos = static_cast<unsigned>(*hora * 86400.0 + 0.5);
+        iso += "T" + DoisDigitos(segundos / 3600) + ":" + DoisDigitos(segundos / 60 % 60) + ":" +
+               DoisDigitos(segundos % 60);
+    }
+    return iso;
+}
+
+std::string TextoDaData(double data)
+{
+    try {
+        return Util::DataParaTexto(data);
+    } catch (...) {
+        return {};
+    }
+}
+
+// "9,995" in the locale's form, for the reasons below.
+std::string LimiteDoFator()
+{
+    return "9" + Util::Configuracao().separadorDecimal + "995";
+}
+
+std::string MotivoInfinito()
+{
+    return "Fator de dobra acima de " + LimiteDoFator() + ": velocidade infinita.";
+}
+
+json DataEHora(double data, std::optional<double> hora)
+{
+    json j{{"data", TextoDaData(data)}};
+    if (hora)
+        j["hora"] = Util::HoraParaTexto(*hora);
+    j["iso"] = Iso(data, hora);
+    return j;
+}
+
+} // namespace
+
+void AcrescentarTexto(std::string& linha, const Figuras& figuras)
+{
+    if (figuras.ficcional) {
+        linha += figuras.ficcional->dataEstelar;
+        return;
+    }
+    const Calc::DataCivil& civil = *figuras.civil;
+    linha += civil.textoDiaJuliano;
+    Separar(linha);
+    linha += civil.dataEstelar;
+    Separar(linha);
+    linha += *civil.dataPorExtenso;
+}
+
+void AcrescentarTexto(std::string& linha, const DataDefinida& definida)
+{
+    linha += TextoDaData(definida.data);
+    if (definida.hora) {
+        Separar(linha);
+        linha += Util::HoraParaTexto(*definida.hora);
+    }
+}
+
+void AcrescentarTexto(std::string& linha, const Calc::ResultadoFDT& fdt)
+{
+    linha += fdt.tempo;
+    Separar(linha);
+    linha += fdt.velocidadeMultiplo;
+    Separar(linha);
+    linha += fdt.velocidadeReal;
+}
+
+void AcrescentarTexto(std::string& linha, const Calc::ResultadoFTD& ftd)
+{
+    linha += ftd.distancia;
+}
+
+void AcrescentarTexto(std::string& linha, const Calc::ResultadoDTF& dtf)
+{
+    linha += dtf.fator;
+}
+
+void AcrescentarTexto(std::string& linha, const Calc::Distancias& distancias)
+{
+    linha += distancias.parsecs;
+    Separar(linha);
+    linha += distancias.unidadesAstronomicas;
+    Separar(linha);
+    linha += distancias.quilometros;
+}
+
+json Json(const Figuras& figuras)
+{
+    json j = DataEHora(figuras.data, figuras.hora);
+    if (figuras.ficcional) {
+        j["sistema"] = "ficcional";
+        const std::string& estelar = figuras.ficcional->dataEstelar;
+        j["dataEstelar"] = ComValor(estelar, Numero(Util::TextoParaReal(estelar)));
+        if (figuras.ficcional->anoInferior)
+            j["aviso"] = Calc::kMensagemAnoInferior;
+        return j;
+    }
+    const Calc::DataCivil& civil = *figuras.civil;
+    j["sistema"] = "civil";
+    j["diaJuliano"] = ComValor(civil.textoDiaJuliano, *civil.diaJuliano);
+    j["dataEstelar"] = ComValor(civil.dataEstelar, Numero(Util::TextoParaReal(civil.dataEstelar)));
+    j["dataPorExtenso"] = *civil.dataPorExtenso;
+    return j;
+}
+
+json Json(const DataDefinida& definida)
+{
+    return DataEHora(definida.data, definida.hora);
+}
+
+json Json(const Calc::ResultadoFDT& fdt)
+{
+    using Calc::Figura;
+    json j;
+    switch (fdt.figura) {
+    case Figura::Marcador: {
+        const std::string motivo = "O fator ou a distância é zero.";
+        j["tempo"] = SemValor(fdt.tempo, motivo);
+        j["velocidade"] = SemValor(fdt.velocidadeMultiplo, motivo);
+        j["velocidadeKmS"] = SemValor(fdt.velocidadeReal, motivo);
+        return j;
+    }
+    case Figura::Infinita:
+    case Figura::Calculada:
+        break;
+    }
+    const Calc::ContagemDoTempo& c = fdt.contagem;
+    j["tempo"] = ComValor(fdt.tempo, json{{"anos", c.anos},
+                                          {"dias", c.dias},
+                                          {"horas", c.horas},
+                                          {"minutos", c.minutos},
+                                          {"segundos", c.segundos}});
+    if (fdt.figura == Figura::Infinita) {
+        j["velocidade"] = SemValor(fdt.velocidadeMultiplo, MotivoInfinito());
+        j["velocidadeKmS"] = SemValor(fdt.velocidadeReal, MotivoInfinito());
+    } else {
+        j["velocidade"] = ComValor(fdt.velocidadeMultiplo, Numero(fdt.velocidade));
+        j["velocidadeKmS"] = ComValor(fdt.velocidadeReal, Numero(fdt.velocidadeKmS));
+    }
+    return j;
+}
+
+json Json(const Calc::ResultadoFTD& ftd)
+{
+    switch (ftd.figura) {
+    case Calc::Figura::Marcador:
+        return json{{"distancia", SemValor(ftd.distancia, "O fator ou o tempo é zero.")}};
+    case Calc::Figura::Infinita:
+        return json{{"distancia", SemValor(ftd.distancia, MotivoInfinito())}};
+    case Calc::Figura::Calculada:
+        break;
+    }
+    return json{{"distancia", ComValor(ftd.distancia, Numero(ftd.valor))}};
+}
+
+json Json(const Calc::ResultadoDTF& dtf)
+{
+    if (dtf.figura == Calc::Figura::Marcador)
+        return json{{"fator", SemValor(dtf.fator, "A distância ou o tempo é zero.")}};
+    if (dtf.limite)
+        return json{{"fator", SemValor(dtf.fator, Calc::kMensagemLimiteTeorico)}};
+    return json{{"fator", ComValor(dtf.fator, Numero(dtf.valor))}};
+}
+
+json Json(const Calc::Distancias& distancias)
+{
+    const Calc::Distancias::Valores& v = distancias.valores;
+    return json{
+        {"parsecs", ComValor(distancias.parsecs, Numero(v.parsecs))},
+        {"unidadesAstronomicas",
+         ComValor(distancias.unidadesAstronomicas, Numero(v.unidadesAstronomicas))},
+        {"quilometros", ComValor(distancias.quilometros, Numero(v.quilometros))},
+    };
+}
+
+std::optional<std::string> Aviso(const Figuras& figuras)
+{
+    if (figuras.ficcional && figuras.ficcional->anoInferior)
+        return std::string(Calc::kMensagemAnoInferior);
+    return std::nullopt;
+}
+
+std::optional<std::string> Aviso(const Calc::ResultadoDTF& dtf)
+{
+    if (dtf.limite)
+        return std::string(Calc::kMensagemLimiteTeorico);
+    return std::nullopt;
+}
+
+json JsonDaRecusa(const std::string& motivo)
+{
+    return json{{"resultado", nullptr}, {"motivo", TextoDaMensagem(motivo)}};
+}
+
+std::string LinhaJson(const json& objeto)
+{
+    return objeto.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string TextoDaMensagem(std::string mensagem)
+{
+    for (char& c : mensagem)
+        if (c == '\r')
+            c = '\n';
+    return mensagem;
+}
+
+std::string EstelarSozinha(const Calc::Resultado<Figuras>& figuras)
+{
+    if (!figuras)
+        return TextoDaMensagem(figuras.Motivo());
+    return figuras->ficcional ? figuras->ficcional->dataEstelar : figuras->civil->dataEstelar;
+}
+
+std::string LinhaWaybar(const Calc::Resultado<Figuras>& mostradas,
+                        const Calc::Resultado<Figuras>& civis, bool ficcional)
+{
+    if (!mostradas)
+        return LinhaJson(json{
+            {"text", "!"}, {"tooltip", TextoDaMensagem(mostradas.Motivo())}, {"class", "erro"}});
+    std::string dica;
+    if (civis) {
+        dica = *civis->civil->dataPorExtenso + "\nDia Juliano: " + civis->civil->textoDiaJuliano;
+    } else {
+        dica = TextoDaMensagem(civis.Motivo());
+    }
+    return LinhaJson(json{{"text", EstelarSozinha(mostradas)},
+                          {"tooltip", dica},
+                          {"class", ficcional ? "ficcional" : "civil"}});
+}
+
+} // namespace Cli

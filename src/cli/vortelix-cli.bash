@@ -1,0 +1,50 @@
+# bash completion for vortelix-cli
+
+_vortelix_cli()
+{
+    local cur prev words cword
+    _init_completion 2>/dev/null || {
+        cur=${COMP_WORDS[COMP_CWORD]}
+        prev=${COMP_WORDS[COMP_CWORD - 1]}
+        words=("${COMP_WORDS[@]}")
+        cword=$COMP_CWORD
+    }
+
+    # The subcommand (and the warp mode) typed so far.
+    local sub="" modo="" i
+    for ((i = 1; i < cword; i++)); do
+        case ${words[i]} in
+            -*) ;;
+            agora | data | dia-juliano | estelar | distancia)
+                [[ -z $sub ]] && sub=${words[i]} ;;
+            dobra) [[ -z $sub ]] && sub=dobra ;;
+            fdt | ftd | dtf) [[ $sub == dobra && -z $modo ]] && modo=${words[i]} ;;
+        esac
+    done
+
+    case $prev in
+        --formato)
+            COMPREPLY=($(compgen -W "texto curto waybar" -- "$cur"))
+            return ;;
+        --referencia | --fator | --distancia | --anos | --dias | --horas | --minutos)
+            return ;;
+    esac
+
+    local opcoes
+    case $sub in
+        "") opcoes="agora data dia-juliano estelar dobra distancia --help --version" ;;
+        agora) opcoes="--ficcional --watch --formato --json --help" ;;
+        data) opcoes="--ficcional --json --help -" ;;
+        dia-juliano | distancia) opcoes="--json --help" ;;
+        estelar) opcoes="--ficcional --referencia --json --help" ;;
+        dobra)
+            case $modo in
+                "") opcoes="fdt ftd dtf --help" ;;
+                fdt) opcoes="--fator --distancia --json --help" ;;
+                ftd) opcoes="--fator --anos --dias --horas --minutos --json --help" ;;
+                dtf) opcoes="--distancia --anos --dias --horas --minutos --json --help" ;;
+            esac ;;
+    esac
+    COMPREPLY=($(compgen -W "$opcoes" -- "$cur"))
+}
+complete -F _vortelix_cli vortelix-cli

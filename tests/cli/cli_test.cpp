@@ -1,0 +1,380 @@
+// vortelix-cli as a user runs it: every subcommand, its help, its usage
+// errors and refusals, --json, `data -` and `agora --watch` on a fixed clock.
+// Texts in pt-BR come from a pt_BR.UTF-8 locale built for the tests.
+#include "../figures/window_texts.h"
+#include "run_program.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kLocale = "LC_ALL=pt_BR.UTF-8";
+
+// pt-BR, UTC, and a clock standing at `relogio` (AAAA-MM-DDTHH:MM:SS[/fim]).
+std::vector<std::string> Ambiente(const std::string& relogio = "2024-02-04T12:00:00",
+                                  const std::string& locale = kLocale)
+{
+    return {"LOCPATH=" VORTELIX_TEST_LOCALES, locale, "TZ=UTC", "VORTELIX_CLI_RELOGIO=" + relogio};
+}
+
+Execucao Cli(const std::vector<std::string>& argumentos, const std::string& entrada = {})
+{
+    return Executar(argumentos, Ambiente(), entrada);
+}
+
+std::string Juntar(const std::vector<std::string>& textos)
+{
+    std::string linha;
+    for (const std::string& t : textos)
+        linha += (linha.empty() ? "" : "\t") + t;
+    return linha;
+}
+
+std::vector<std::string> Linhas(const std::string& texto)
+{
+    std::vector<std::string> linhas;
+    std::istringstream fluxo(texto);
+    for (std::string linha; std::getline(fluxo, linha);)
+        linhas.push_back(linha);
+    return linhas;
+}
+
+// The command line for a row of the shared table.
+std::vector<std::string> Argumentos(const LinhaDaTabela& l, std::string& relogio)
+{
+    const std::vector<std::string>& e = l.entradas;
+    const std::vector<std::string> tempo{
+        "--anos",  e.size() > 4 ? e[1] : "", "--dias",    e.size() > 4 ? e[2] : "",
+        "--horas", e.size() > 4 ? e[3] : "", "--minutos", e.size() > 4 ? e[4] : ""};
+    if (l.tipo == "civil")
+        return {"data", e[0], e[1]};
+    if (l.tipo == "ficcional")
+        return {"data", e[0], e[1], "--ficcional"};
+    if (l.tipo == "juliano") {
+        relogio =
+            e[0].substr(6, 4) + "-" + e[0].substr(3, 2) + "-" + e[0].substr(0, 2) + "T00:00:00";
+        return {"dia-juliano", e[1]};
+    }
+    if (l.tipo == "estelar") {
+        relogio = "2024-06-01T" + e[1];
+        return {"estelar", e[2], "--referencia", e[0]};
+    }
+    if (l.tipo == "tf")
+        return {"estelar", e[0], "--ficcional"};
+    if (l.tipo == "fdt")
+        return {"dobra", "fdt", "--fator", e[0], "--distancia", e[1]};
+    std::vector<std::string> a;
+    if (l.tipo == "ftd")
+        a = {"dobra", "ftd", "--fator", e[0]};
+    else if (l.tipo == "dtf")
+        a = {"dobra", "dtf", "--distancia", e[0]};
+    else
+        return {"distancia", e[0]};
+    a.insert(a.end(), tempo.begin(), tempo.end());
+    return a;
+}
+
+TEST(LinhaDeComando, GivesTheWindowTextsOfTheSharedTable)
+{
+    for (const LinhaDaTabela& linha : LerTabelaDaJanela(VORTELIX_WINDOW_TEXTS)) {
+        SCOPED_TRACE(testing::Message() << "window_texts.tsv:" << linha.numero);
+        std::string relogio = "2024-02-04T12:00:00";
+        const std::vector<std::string> argumentos = Argumentos(linha, relogio);
+        const Execucao e = Executar(argumentos, Ambiente(relogio));
+        if (linha.Recusa()) {
+            EXPECT_EQ(e.codigo, 1);
+            EXPECT_EQ(e.saida, "");
+            std::string motivo = linha.Motivo();
+            for (char& c : motivo)
+                if (c == '\r')
+                    c = '\n';
+            EXPECT_EQ(e.erros, "vortelix-cli: " + motivo + "\n");
+        } else {
+            EXPECT_EQ(e.codigo, 0) << e.erros;
+            EXPECT_EQ(e.saida, Juntar(linha.textos) + "\n");
+        }
+    }
+}
+
+TEST(LinhaDeComando, AgoraShowsThePageInAutomaticMode)
+{
+    Execucao e = Executar({"agora"}, Ambiente("2024-03-05T23:59:59"));
+    EXPECT_EQ(e.codigo, 0);
+    EXPECT_EQ(e.saida, "2.460.375\t60375,999\tTerça-feira, 05 de março de 2024.\n");
+    // The fictional clock runs 350 years ahead; 29 February shows the 28th.
+    e = Executar({"agora", "--ficcional"}, Ambiente("2024-02-29T12:00:00"));
+    EXPECT_EQ(e.saida, Cli({"data", "28/02/2374", "12:00", "--ficcional"}).saida);
+    e = Executar({"agora", "--formato", "curto"}, Ambiente("2024-03-05T23:59:59"));
+    EXPECT_EQ(e.saida, "60375,999\n");
+}
+
+TEST(LinhaDeComando, InformationGoesToStandardErrorBesideTheResult)
+{
+    Execucao e = Cli({"data", "15/06/2024", "10:30", "--ficcional"});
+    EXPECT_EQ(e.codigo, 0);
+    EXPECT_EQ(e.saida, "-299457,6\n");
+    EXPECT_EQ(e.erros, "vortelix-cli: Ano inferior ao de referência (2324)!\n");
+    e = Cli({"dobra", "dtf", "--distancia", "1881", "--anos", "1"});
+    EXPECT_EQ(e.erros,
+              "vortelix-cli: O fator de dobra calculado está próximo do limite teórico.\n");
+}
+
+TEST(LinhaDeComando, UsageErrorsNameTheArgumentAndExitWithTwo)
+{
+    struct Caso {
+        std::vector<std::string> argumentos;
+        std::string trecho;
+    };
+    const Caso casos[] = {
+        {{}, "falta o subcomando"},
+        {{"calcular"}, "'calcular'"},
+        {{"data"}, "falta a DATA"},
+        {{"data", "2024-01-01"}, "DATA '2024-01-01' não é uma data; espera DD/MM/AAAA"},
+        {{"data", "01/01/2000", "25:00"}, "HORA '25:00' não é uma hora"},
+        {{"data", "-", "12:00"}, "a hora vem em cada linha"},
+        {{"dia-juliano", "dois"}, "N 'dois' não é um número"},
+        {{"estelar", "60346,2,5"}, "S '60346,2,5' não é um número"},
+        {{"estelar", "60346,250", "--referencia", "amanhã"}, "--referencia 'amanhã'"},
+        {{"dobra"}, "falta o modo: fdt, ftd ou dtf"},
+        {{"dobra", "fdt", "--distancia", "1"}, "falta --fator"},
+        {{"dobra", "fdt", "--fator"}, "falta o valor de --fator"},
+        {{"dobra", "fdt", "--fator", "9.5", "--distancia", "1"},
+         "--fator '9.5' não é um número; espera um fator de dobra como 9,5"},
+        {{"dobra", "ftd", "--fator", "5", "--dias", "x"}, "--dias 'x' não é um número"},
+        {{"dobra", "dtf", "--anos", "1"}, "falta --distancia"},
+        {{"distancia", "1.5"}, "AL '1.5' não é um número"},
+        {{"agora", "--formato", "xml"}, "--formato 'xml' não existe"},
+        {{"agora", "--formato", "waybar", "--json"}, "não vão juntos"},
+        {{"agora", "--fictional"}, "'--fictional'"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::PrintToString(c.argumentos));
+        const Execucao e = Cli(c.argumentos);
+        EXPECT_EQ(e.codigo, 2);
+        EXPECT_EQ(e.saida, "");
+        EXPECT_THAT(e.erros, HasSubstr(c.trecho));
+        EXPECT_THAT(e.erros, HasSubstr("--help"));
+    }
+    const Execucao relogio = Executar({"agora"}, Ambiente("ontem"));
+    EXPECT_EQ(relogio.codigo, 2);
+    EXPECT_THAT(relogio.erros, HasSubstr("VORTELIX_CLI_RELOGIO"));
+}
+
+TEST(LinhaDeComando, HelpIsInPortugueseWithExamples)
+{
+    const std::vector<std::vector<std::string>> comandos{
+        {},        {"agora"},        {"data"},         {"dia-juliano"},  {"estelar"},
+        {"dobra"}, {"dobra", "fdt"}, {"dobra", "ftd"}, {"dobra", "dtf"}, {"distancia"}};
+    for (std::vector<std::string> argumentos : comandos) {
+        SCOPED_TRACE(testing::PrintToString(argumentos));
+        argumentos.push_back("--help");
+        const Execucao e = Cli(argumentos);
+        EXPECT_EQ(e.codigo, 0);
+        EXPECT_THAT(e.saida, HasSubstr("Uso:"));
+        EXPECT_THAT(e.saida, HasSubstr("Exemplos:"));
+        EXPECT_THAT(e.saida, HasSubstr("Mostra esta ajuda"));
+        for (const char* ingles : {"Usage", "OPTIONS", "Print this help", "REQUIRED"})
+            EXPECT_THAT(e.saida, Not(HasSubstr(ingles)));
+    }
+    EXPECT_EQ(Cli({"--version"}).saida, "vortelix-cli " VORTELIX_VERSION "\n");
+}
+
+TEST(LinhaDeComando, JsonGivesNumbersBesideTheTextsAndNullWithTheReason)
+{
+    json j = json::parse(Cli({"data", "25/12/2004", "18:30", "--json"}).saida);
+    EXPECT_EQ(j["sistema"], "civil");
+    EXPECT_EQ(j["iso"], "2004-12-25T18:30:00");
+    EXPECT_EQ(j["diaJuliano"]["valor"], 2453365);
+    EXPECT_EQ(j["diaJuliano"]["texto"], "2.453.365");
+    EXPECT_DOUBLE_EQ(j["dataEstelar"]["valor"].get<double>(), 53365.77);
+    EXPECT_EQ(j["dataEstelar"]["texto"], "53365,770");
+    EXPECT_EQ(j["dataPorExtenso"], "Sábado, 25 de dezembro de 2004.");
+
+    j = json::parse(Cli({"data", "01/01/2323", "00:00", "--ficcional", "--json"}).saida);
+    EXPECT_DOUBLE_EQ(j["dataEstelar"]["valor"].get<double>(), -3.1);
+    EXPECT_EQ(j["aviso"], "Ano inferior ao de referência (2324)!");
+
+    j = json::parse(Cli({"dobra", "fdt", "--fator", "2", "--distancia", "10", "--json"}).saida);
+    EXPECT_EQ(j["tempo"]["valor"],
+              (json{{"anos", 0}, {"dias", 362}, {"horas", 9}, {"minutos", 17}, {"segundos", 29}}));
+    EXPECT_DOUBLE_EQ(j["velocidade"]["valor"].get<double>(), 10.079);
+    EXPECT_EQ(j["velocidadeKmS"]["texto"], "3.021.608 km/s");
+
+    // Placeholders, "Infinito" and "9,6+" carry no number, but the reason.
+    struct Caso {
+        std::vector<std::string> argumentos;
+        const char* figura;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {{"dobra", "fdt", "--fator", "0", "--distancia", "1"}, "velocidade", "<Velocidade>"},
+        {{"dobra", "fdt", "--fator", "10", "--distancia", "1"}, "velocidadeKmS", "Infinito"},
+        {{"dobra", "ftd", "--fator", "5"}, "distancia", "<Distância>"},
+        {{"dobra", "ftd", "--fator", "10", "--anos", "1"}, "distancia", "Infinito"},
+        {{"dobra", "dtf", "--distancia", "1881", "--anos", "1"}, "fator", "9,6+"},
+        {{"dobra", "dtf", "--distancia", "0", "--anos", "1"}, "fator", "<Fator de Dobra>"},
+    };
+    for (Caso c : casos) {
+        SCOPED_TRACE(testing::PrintToString(c.argumentos));
+        c.argumentos.push_back("--json");
+        const Execucao e = Cli(c.argumentos);
+        EXPECT_EQ(e.codigo, 0);
+        const json figura = json::parse(e.saida)[c.figura];
+        EXPECT_TRUE(figura["valor"].is_null());
+        EXPECT_EQ(figura["texto"], c.texto);
+        EXPECT_FALSE(figura["motivo"].get<std::string>().empty());
+    }
+
+    const Execucao recusa = Cli({"dobra", "fdt", "--fator", "11", "--distancia", "1", "--json"});
+    EXPECT_EQ(recusa.codigo, 1);
+    EXPECT_EQ(
+        json::parse(recusa.saida),
+        (json{{"resultado", nullptr}, {"motivo", "Entre com um valor no intervalo: 1..10."}}));
+}
+
+TEST(LinhaDeComando, BulkConvertsLineByLineAndReportsBadLinesByNumber)
+{
+    const std::string entrada = "01/01/2000\n"
+                                "25/12/2004 18:30\r\n"
+                                "32/01/2024\n"
+                                "\n"
+                                "05/03/2024\t23:59:59\n"
+                                "01/01/1700 00:00\n"
+                                "01/01/2000 12:00 extra\n"
+                                "31/12/1999 12:00"; // no line break at the end
+    Execucao e = Cli({"data", "-"}, entrada);
+    EXPECT_EQ(e.codigo, 1);
+    EXPECT_EQ(Linhas(e.saida),
+              (std::vector<std::string>{
+                  "2.451.545\t51545,000\tSábado, 01 de janeiro de 2000.",
+                  "2.453.365\t53365,770\tSábado, 25 de dezembro de 2004.",
+                  "linha 3: '32/01/2024' não é uma data válida.",
+                  "linha 4: linha vazia; espera DATA [HORA].",
+                  "2.460.375\t60375,999\tTerça-feira, 05 de março de 2024.",
+                  "linha 6: Data fora do intervalo do calendário (14/09/1752 a 31/12/9999).",
+                  "linha 7: espera DATA [HORA], mas há mais de dois campos.",
+                  "2.451.544\t51544,500\tSexta-feira, 31 de dezembro de 1999.",
+              }));
+    EXPECT_EQ(e.erros, "vortelix-cli: 4 de 8 linhas com erro.\n");
+
+    e = Cli({"data", "-", "--json"}, "01/01/2000\nnada\n");
+    const std::vector<std::string> linhas = Linhas(e.saida);
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(json::parse(linhas[0])["diaJuliano"]["valor"], 2451545);
+    EXPECT_EQ(
+        json::parse(linhas[1]),
+        (json{{"resultado", nullptr}, {"motivo", "'nada' não é uma data válida."}, {"linha", 2}}));
+
+    e = Cli({"data", "-", "--ficcional"}, "01/01/2364 00:00\n01/01/2364 21:36\n");
+    EXPECT_EQ(e.codigo, 0);
+    EXPECT_EQ(e.saida, "41003,1\n41004\n");
+    EXPECT_EQ(Cli({"data", "-"}, "").saida, "");
+}
+
+TEST(LinhaDeComando, BulkAnswersEachLineWithoutWaitingForTheEndOfInput)
+{
+    Conversa conversa({"data", "-"}, Ambiente());
+    conversa.Escrever("01/01/2000 12:00\n");
+    EXPECT_EQ(conversa.LerLinha(30), "2.451.545\t51545,500\tSábado, 01 de janeiro de 2000.");
+    conversa.Escrever("25/12/2004 18:30\n");
+    EXPECT_EQ(conversa.LerLinha(30), "2.453.365\t53365,770\tSábado, 25 de dezembro de 2004.");
+    EXPECT_EQ(conversa.Terminar(), 0);
+}
+
+// The stardate of each printed line, with the time it was printed for.
+std::vector<std::pair<std::string, std::string>> Mudancas(const std::string& saida)
+{
+    std::vector<std::pair<std::string, std::string>> mudancas;
+    for (const std::string& linha : Linhas(saida)) {
+        const json j = json::parse(linha);
+        mudancas.emplace_back(j["hora"], j["dataEstelar"]["texto"]);
+    }
+    return mudancas;
+}
+
+TEST(LinhaDeComando, WatchPrintsAtEachChangeOfTheShownFigureOnly)
+{
+    // Thousandths change at whole seconds: 999 at 86313.6 s, so 23:58:34;
+    // then midnight; 001 at 86.4 s (00:01:27), 002 at 172.8 s (00:02:53).
+    Execucao e = Executar({"agora", "--watch", "--json"},
+                          Ambiente("2024-03-05T23:58:00/2024-03-06T00:04:00"));
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    using M = std::pair<std::string, std::string>;
+    EXPECT_EQ(Mudancas(e.saida), (std::vector<M>{{"23:58:00", "60375,998"},
+                                                 {"23:58:34", "60375,999"},
+                                                 {"00:00:00", "60376,000"},
+                                                 {"00:01:27", "60376,001"},
+                                                 {"00:02:53", "60376,002"}}));
+
+    // The fictional tenth moves at 00:01, 02:25 and 04:49.
+    e = Executar({"agora", "--watch", "--ficcional", "--json"},
+                 Ambiente("2024-03-05T00:00:00/2024-03-05T05:00:00"));
+    EXPECT_EQ(Mudancas(e.saida), (std::vector<M>{{"00:00:00", "51176,1"},
+                                                 {"00:01:00", "51176,2"},
+                                                 {"02:25:00", "51176,3"},
+                                                 {"04:49:00", "51176,4"}}));
+
+    e = Executar({"agora", "--watch", "--formato", "curto"},
+                 Ambiente("2024-03-05T23:59:00/2024-03-06T00:00:30"));
+    EXPECT_EQ(e.saida, "60375,999\n60376,000\n");
+}
+
+TEST(LinhaDeComando, WatchOnTheSystemClockPrintsNowAndSleeps)
+{
+    Conversa conversa({"agora", "--watch", "--formato", "curto"},
+                      {"LOCPATH=" VORTELIX_TEST_LOCALES, kLocale, "TZ=UTC"});
+    const std::string primeira = conversa.LerLinha(30);
+    EXPECT_THAT(primeira, testing::MatchesRegex("[0-9]{5},[0-9]{3}"));
+    // Still running, waiting for the next change: ended on leaving.
+}
+
+TEST(LinhaDeComando, WaybarGetsItsCustomModuleObject)
+{
+    const Execucao e = Executar({"agora", "--watch", "--ficcional", "--formato", "waybar"},
+                                Ambiente("2024-03-05T02:24:00/2024-03-05T02:26:00"));
+    EXPECT_EQ(e.codigo, 0);
+    const std::vector<std::string> linhas = Linhas(e.saida);
+    ASSERT_EQ(linhas.size(), 2u);
+    const std::string dica = "Terça-feira, 05 de março de 2024.\nDia Juliano: 2.460.375";
+    EXPECT_EQ(json::parse(linhas[0]),
+              (json{{"text", "51176,2"}, {"tooltip", dica}, {"class", "ficcional"}}));
+    EXPECT_EQ(json::parse(linhas[1])["text"], "51176,3");
+    const json civil = json::parse(
+        Executar({"agora", "--formato", "waybar"}, Ambiente("2024-03-05T12:00:00")).saida);
+    EXPECT_EQ(civil, (json{{"text", "60375,500"}, {"tooltip", dica}, {"class", "civil"}}));
+}
+
+TEST(LinhaDeComando, SeparatorsFollowTheLocale)
+{
+    // The C locale groups with "," as the window's toolkit does there.
+    Execucao e =
+        Executar({"data", "01/01/2000", "12:00"}, Ambiente("2024-02-04T12:00:00", "LC_ALL=C"));
+    EXPECT_EQ(e.saida, "2,451,545\t51545.500\tSábado, 01 de janeiro de 2000.\n");
+    e = Executar({"distancia", "32,767"}, Ambiente("2024-02-04T12:00:00", "LC_ALL=C"));
+    EXPECT_EQ(e.saida, "10,049.638\t2,072,152,313.000\t3.0999318651E17\n");
+
+    // de_DE writes dates with full stops; LC_NUMERIC and LC_TIME are read apart.
+    e = Executar({"estelar", "60346,250", "--referencia", "04.02.2024"},
+                 Ambiente("2024-02-04T12:00:00", "LC_ALL=de_DE.UTF-8"));
+    EXPECT_EQ(e.saida, "05.02.2024\t06:00:00\n");
+    e = Executar({"data", "01/01/2000"}, {"LOCPATH=" VORTELIX_TEST_LOCALES,
+                                          "LC_NUMERIC=de_DE.UTF-8", "LC_TIME=C", "TZ=UTC"});
+    EXPECT_EQ(e.saida, "2.451.545\t51545,000\tSábado, 01 de janeiro de 2000.\n");
+
+    // A locale the C library does not have: C conventions and a warning.
+    e = Executar({"distancia", "1"}, Ambiente("2024-02-04T12:00:00", "LC_ALL=xx_XX.UTF-8"));
+    EXPECT_EQ(e.saida, "0.306\t63,239.000\t9,460,530,000,000.000\n");
+    EXPECT_THAT(e.erros, HasSubstr("não está instalado"));
+}
+
+} // namespace

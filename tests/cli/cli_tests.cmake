@@ -1,0 +1,45 @@
+# Tests of vortelix-cli: the program run as a user runs it, in locales built
+# for the tests (the C library's pt_BR and de_DE, which a fresh system has
+# not generated), and the checks of what it links and installs.
+
+find_program(LOCALEDEF localedef REQUIRED)
+set(VORTELIX_TEST_LOCALES ${CMAKE_CURRENT_BINARY_DIR}/locales)
+set(_locales_feitos "")
+foreach(_locale pt_BR de_DE)
+  set(_destino ${VORTELIX_TEST_LOCALES}/${_locale}.UTF-8)
+  # localedef may end with 1 on mere warnings; the locale is there all the same.
+  add_custom_command(
+    OUTPUT ${_destino}/LC_NUMERIC
+    COMMAND sh -c "\"$0\" -i \"$1\" -f UTF-8 \"$2\" || test -f \"$2/LC_NUMERIC\""
+            ${LOCALEDEF} ${_locale} ${_destino}
+    COMMENT "Building the ${_locale}.UTF-8 locale for the tests"
+    VERBATIM)
+  list(APPEND _locales_feitos ${_destino}/LC_NUMERIC)
+endforeach()
+add_custom_target(vortelix_test_locales ALL DEPENDS ${_locales_feitos})
+
+add_executable(vortelix_cli_tests cli/cli_test.cpp cli/run_program.cpp)
+find_package(nlohmann_json 3.10 REQUIRED)
+target_link_libraries(vortelix_cli_tests PRIVATE GTest::gtest_main GTest::gmock
+                                                 nlohmann_json::nlohmann_json)
+add_dependencies(vortelix_cli_tests vortelix-cli vortelix_test_locales)
+target_compile_definitions(vortelix_cli_tests PRIVATE
+  VORTELIX_CLI="$<TARGET_FILE:vortelix-cli>"
+  VORTELIX_TEST_LOCALES="${VORTELIX_TEST_LOCALES}"
+  VORTELIX_WINDOW_TEXTS="${VORTELIX_WINDOW_TEXTS}"
+  VORTELIX_VERSION="${PROJECT_VERSION}")
+gtest_discover_tests(vortelix_cli_tests DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT
+                     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/cli/lsan.supp:print_suppressions=0")
+
+# vortelix-cli loads no Qt: none of its needed libraries is one of Qt's.
+find_program(READELF readelf REQUIRED)
+add_test(NAME cli_loads_no_qt
+         COMMAND ${CMAKE_COMMAND} -DREADELF=${READELF} -DPROGRAMA=$<TARGET_FILE:vortelix-cli>
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/no_qt_check.cmake)
+
+# cmake --install puts the program, its manual page and its bash completion
+# in place, and the completion completes.
+add_test(NAME cli_installs_with_manpage_and_completion
+         COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR}
+                 -DPREFIXO=${CMAKE_CURRENT_BINARY_DIR}/cli-install
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/install_check.cmake)

@@ -1,0 +1,48 @@
+# Installs the build into a fresh prefix and checks what vortelix-cli brings:
+# the program, its manual page with every subcommand, and a bash completion
+# that completes subcommands and options.
+#
+#   cmake -DBUILD=<build dir> -DPREFIXO=<empty dir to use> -P install_check.cmake
+
+file(REMOVE_RECURSE "${PREFIXO}")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIXO}"
+                OUTPUT_QUIET RESULT_VARIABLE codigo)
+if(NOT codigo EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+
+foreach(arquivo bin/vortelix-cli share/man/man1/vortelix-cli.1
+                share/bash-completion/completions/vortelix-cli)
+  if(NOT EXISTS "${PREFIXO}/${arquivo}")
+    message(FATAL_ERROR "not installed: ${arquivo}")
+  endif()
+endforeach()
+
+file(READ "${PREFIXO}/share/man/man1/vortelix-cli.1" pagina)
+foreach(trecho ".TH VORTELIX-CLI \"1\"" ".SH SUBCOMANDOS" ".SS \"dobra fdt\"" ".SS \"distancia\""
+               "Exemplos:")
+  string(FIND "${pagina}" "${trecho}" onde)
+  if(onde EQUAL -1)
+    message(FATAL_ERROR "the manual page lacks '${trecho}'")
+  endif()
+endforeach()
+
+# The completion as bash calls it: words typed so far, the one being completed.
+function(completar esperado)
+  list(JOIN ARGN " " palavras)
+  list(LENGTH ARGN n)
+  math(EXPR cursor "${n} - 1")
+  execute_process(
+    COMMAND bash -c "source \"$0\"; COMP_WORDS=(${palavras}); COMP_CWORD=${cursor}; _vortelix_cli; echo \"\${COMPREPLY[*]}\""
+            "${PREFIXO}/share/bash-completion/completions/vortelix-cli"
+    OUTPUT_VARIABLE obtido OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE codigo)
+  if(NOT codigo EQUAL 0 OR NOT obtido STREQUAL esperado)
+    message(FATAL_ERROR "completing '${palavras}': '${obtido}', expected '${esperado}'")
+  endif()
+endfunction()
+completar("dia-juliano distancia" vortelix-cli di)
+completar("fdt ftd" vortelix-cli dobra f)
+completar("--fator" vortelix-cli dobra fdt --fa)
+completar("curto" vortelix-cli agora --formato c)
+completar("--ficcional" vortelix-cli estelar --fi)
+message(STATUS "installed with manual page and bash completion")

@@ -1,0 +1,169 @@
+#include "run_program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A temporary file, removed on leaving.
+class Temporario {
+  public:
+    Temporario()
+    {
+        char nome[] = "/tmp/vortelix-cli-test-XXXXXX";
+        const int fd = mkstemp(nome);
+        if (fd < 0)
+            throw std::runtime_error("mkstemp failed");
+        close(fd);
+        caminho_ = nome;
+    }
+    ~Temporario() { std::remove(caminho_.c_str()); }
+    Temporario(const Temporario&) = delete;
+    Temporario& operator=(const Temporario&) = delete;
+
+    const std::string& Caminho() const { return caminho_; }
+    std::string Ler() const
+    {
+        std::ifstream arquivo(caminho_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
+    }
+
+  private:
+    std::string caminho_;
+};
+
+// The environment given, and the sanitizers' settings of this process, so that
+// an instrumented program reports as the test run asks.
+std::vector<std::string> ComSanitizadores(std::vector<std::string> ambiente)
+{
+    for (const char* nome : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* valor = std::getenv(nome))
+            ambiente.push_back(std::string(nome) + "=" + valor);
+    return ambiente;
+}
+
+std::vector<char*> Ponteiros(const std::vector<std::string>& textos)
+{
+    std::vector<char*> ponteiros;
+    for (const std::string& t : textos)
+        ponteiros.push_back(const_cast<char*>(t.c_str()));
+    ponteiros.push_back(nullptr);
+    return ponteiros;
+}
+
+} // namespace
+
+Execucao Executar(const std::vector<std::string>& argumentos,
+                  const std::vector<std::string>& ambiente, const std::string& entrada)
+{
+    Temporario in, out, err;
+    {
+        std::ofstream arquivo(in.Caminho(), std::ios::binary);
+        arquivo << entrada;
+    }
+    std::vector<std::string> argv{VORTELIX_CLI};
+    argv.insert(argv.end(), argumentos.begin(), argumentos.end());
+
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 0, in.Caminho().c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, 1, out.Caminho().c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&acoes, 2, err.Caminho().c_str(), O_WRONLY | O_TRUNC, 0);
+    pid_t pid = 0;
+    const int erro = posix_spawn(&pid, VORTELIX_CLI, &acoes, nullptr, Ponteiros(argv).data(),
+                                 Ponteiros(ComSanitizadores(ambiente)).data());
+    posix_spawn_file_actions_destroy(&acoes);
+    if (erro != 0)
+        throw std::runtime_error("cannot start " + std::string(VORTELIX_CLI));
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+
+    Execucao e;
+    e.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    e.saida = out.Ler();
+    e.erros = err.Ler();
+    return e;
+}
+
+Conversa::Conversa(const std::vector<std::string>& argumentos,
+                   const std::vector<std::string>& ambiente)
+{
+    int paraEle[2], deleParaMim[2];
+    if (pipe(paraEle) != 0 || pipe(deleParaMim) != 0)
+        throw std::runtime_error("pipe failed");
+    std::vector<std::string> argv{VORTELIX_CLI};
+    argv.insert(argv.end(), argumentos.begin(), argumentos.end());
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_adddup2(&acoes, paraEle[0], 0);
+    posix_spawn_file_actions_adddup2(&acoes, deleParaMim[1], 1);
+    posix_spawn_file_actions_addclose(&acoes, paraEle[1]);
+    posix_spawn_file_actions_addclose(&acoes, deleParaMim[0]);
+    pid_t pid = 0;
+    const int erro = posix_spawn(&pid, VORTELIX_CLI, &acoes, nullptr, Ponteiros(argv).data(),
+                                 Ponteiros(ComSanitizadores(ambiente)).data());
+    posix_spawn_file_actions_destroy(&acoes);
+    close(paraEle[0]);
+    close(deleParaMim[1]);
+    entrada_ = paraEle[1];
+    saida_ = deleParaMim[0];
+    if (erro != 0)
+        throw std::runtime_error("cannot start " + std::string(VORTELIX_CLI));
+    pid_ = pid;
+}
+
+Conversa::~Conversa()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    for (int fd : {entrada_, saida_})
+        if (fd >= 0)
+            close(fd);
+}
+
+void Conversa::Escrever(const std::string& texto)
+{
+    if (write(entrada_, texto.data(), texto.size()) != static_cast<ssize_t>(texto.size()))
+        throw std::runtime_error("write failed");
+}
+
+std::string Conversa::LerLinha(int segundos)
+{
+    for (;;) {
+        const std::size_t fim = lido_.find('\n');
+        if (fim != std::string::npos) {
+            std::string linha = lido_.substr(0, fim);
+            lido_.erase(0, fim + 1);
+            return linha;
+        }
+        pollfd p{saida_, POLLIN, 0};
+        if (poll(&p, 1, segundos * 1000) <= 0)
+            return {};
+        char bloco[4096];
+        const ssize_t n = read(saida_, bloco, sizeof bloco);
+        if (n <= 0)
+            return {};
+        lido_.append(bloco, static_cast<std::size_t>(n));
+    }
+}
+
+int Conversa::Terminar()
+{
+    close(entrada_);
+    entrada_ = -1;
+    int estado = 0;
+    waitpid(pid_, &estado, 0);
+    pid_ = -1;
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
