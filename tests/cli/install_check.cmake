@@ -11,14 +11,18 @@ if(NOT codigo EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 
-foreach(arquivo bin/vortelix-cli share/man/man1/vortelix-cli.1
+foreach(arquivo bin/vortelix-cli share/man/man1/vortelix-cli.1.gz
                 share/bash-completion/completions/vortelix-cli)
   if(NOT EXISTS "${PREFIXO}/${arquivo}")
     message(FATAL_ERROR "not installed: ${arquivo}")
   endif()
 endforeach()
 
-file(READ "${PREFIXO}/share/man/man1/vortelix-cli.1" pagina)
+execute_process(COMMAND gzip -dc "${PREFIXO}/share/man/man1/vortelix-cli.1.gz"
+                OUTPUT_VARIABLE pagina RESULT_VARIABLE codigo)
+if(NOT codigo EQUAL 0)
+  message(FATAL_ERROR "the manual page is not a gzip file")
+endif()
 foreach(trecho ".TH VORTELIX-CLI \"1\"" ".SH SUBCOMANDOS" ".SS \"dobra fdt\"" ".SS \"distancia\""
                "Exemplos:")
   string(FIND "${pagina}" "${trecho}" onde)

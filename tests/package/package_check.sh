@@ -30,6 +30,9 @@ fi
 # What cmake --install puts in place, and Debian's copyright and changelog.
 esperado=(
   ./usr/bin/vortelix
+  ./usr/bin/vortelix-cli
+  ./usr/share/bash-completion/completions/vortelix-cli
+  ./usr/share/man/man1/vortelix-cli.1.gz
   ./usr/share/applications/org.example.vortelix.desktop
   ./usr/share/doc/vortelix/changelog.gz
   ./usr/share/doc/vortelix/copyright
