@@ -9,6 +9,7 @@ VORTELIX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   desktop-file-utils appstream
   xvfb xauth
+  libx11-dev libxdamage-dev libxfixes-dev
 )
 
 vortelix_install_deps() {
