@@ -167,8 +167,14 @@ bool TAplicativo::eventFilter(QObject* objeto, QEvent* evento)
             return MostrarDica(widget, evento);
         break;
     case QEvent::Hide:
-        if (objeto == this)
+        if (objeto == this) {
             ativacaoPendente_ = true;
+            AoMostrarOuOcultar(false);
+        }
+        break;
+    case QEvent::Show:
+        if (objeto == this)
+            Protegido([this] { AoMostrarOuOcultar(true); });
         break;
     case QEvent::WindowActivate:
         // Activation after each showing, not on every return of the focus

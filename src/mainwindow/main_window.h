@@ -263,6 +263,9 @@ class TAplicativo : public QWidget {
     QPointer<QObject> receptorDaTecla_;
     // The activation event runs FormActivate once per showing of the window.
     bool ativacaoPendente_ = true;
+    // Hidden (or minimised) since its last showing: the clock rests meanwhile.
+    bool oculta_ = false;
+    void AoMostrarOuOcultar(bool mostrada); // stardate_page.cpp
 
     std::unique_ptr<TDialogoData> dialogoData_;
 };
