@@ -73,9 +73,9 @@ void TAplicativo::MontarPaginaData()
     DataTerrestre->setEnabled(false);
     DataTerrestre->setGeometry(84, 10, 90, 21);
     Plataforma::SelecionarSecaoAoClicar(DataTerrestre);
-    BotaoAjustar = Layout::BotaoRapido(
-        caixa, "BotaoAjustar", QStringLiteral(":/icones/relogio.svg"),
-        QStringLiteral("Ajustar data e hora automaticamente"), {175, 10, 23, 21}, false);
+    BotaoAjustar = Layout::BotaoRapido(caixa, "BotaoAjustar", QStringLiteral("relogio"),
+                                       QStringLiteral("Ajustar data e hora automaticamente"),
+                                       {175, 10, 23, 21}, false);
 
     HoraConvencionalTitulo = Layout::RotuloDeCampo(caixa, "HoraConvencionalTitulo",
                                                    QStringLiteral("Hora:"), {57, 44, 26, 13});
@@ -89,7 +89,7 @@ void TAplicativo::MontarPaginaData()
     HoraTerrestre->setEnabled(false);
     HoraTerrestre->setGeometry(84, 40, 90, 21);
     Plataforma::SelecionarSecaoAoClicar(HoraTerrestre);
-    BotaoEditar = Layout::BotaoRapido(caixa, "BotaoEditar", QStringLiteral(":/icones/editar.svg"),
+    BotaoEditar = Layout::BotaoRapido(caixa, "BotaoEditar", QStringLiteral("editar"),
                                       QStringLiteral("Ajustar data e hora manualmente"),
                                       {175, 40, 23, 21}, true);
 
@@ -98,7 +98,7 @@ void TAplicativo::MontarPaginaData()
     DataJuliana =
         Layout::Resultado(caixa, "DataJuliana", QString(), {84, 70, 90, 21}, Layout::FontePadrao());
     BotaoCalcularDJ =
-        Layout::BotaoRapido(caixa, "BotaoCalcularDJ", QStringLiteral(":/icones/calculadora.svg"),
+        Layout::BotaoRapido(caixa, "BotaoCalcularDJ", QStringLiteral("calculadora"),
                             QStringLiteral("Calcular data convencional a partir do dia juliano"),
                             {175, 70, 23, 21}, false);
 
@@ -108,7 +108,7 @@ void TAplicativo::MontarPaginaData()
     negrito.setBold(true);
     DataEstelar = Layout::Resultado(caixa, "DataEstelar", QString(), {84, 100, 90, 21}, negrito);
     BotaoCalcularDE =
-        Layout::BotaoRapido(caixa, "BotaoCalcularDE", QStringLiteral(":/icones/calculadora.svg"),
+        Layout::BotaoRapido(caixa, "BotaoCalcularDE", QStringLiteral("calculadora"),
                             QStringLiteral("Calcular data convencional a partir da data estelar"),
                             {175, 100, 23, 21}, false);
 }
