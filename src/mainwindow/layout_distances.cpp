@@ -13,9 +13,6 @@ void TAplicativo::MontarPaginaDistancias()
     using Layout::Resultado;
     using Layout::RotuloDeCampo;
 
-    PaginaDistancias = new QWidget;
-    PaginaDistancias->setObjectName(QStringLiteral("PaginaDistancias"));
-    Paginas->addTab(PaginaDistancias, QStringLiteral("Distâncias"));
     FundoDistancias = Layout::PainelDeFundo(PaginaDistancias, "FundoDistancias");
     QWidget* const p = FundoDistancias;
 

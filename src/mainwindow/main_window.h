@@ -170,6 +170,10 @@ class TAplicativo : public QWidget {
     QTimer* Contador = nullptr;
     QSystemTrayIcon* DadosIcone = nullptr;
 
+    // The warp and distance pages are built when first shown; this builds
+    // them now if they are not yet (tests, and code that needs them).
+    void MontarPaginasRestantes();
+
     // The date entry dialog, created right after the window.
     TDialogoData* Dialogo() const { return dialogoData_.get(); }
 

@@ -78,7 +78,8 @@ void TAplicativo::FormActivate()
     }
 
     Paginas->setCurrentWidget(PaginaData);
-    PaginaDobraPaginas->setCurrentWidget(PaginaDobraPagina1);
+    if (PaginaDobraPaginas)
+        PaginaDobraPaginas->setCurrentWidget(PaginaDobraPagina1);
 
     // Automatic mode shows now at once; the next tick recalculates (and applies
     // the fictional 350 years).
