@@ -1,26 +1,29 @@
 #include "util/number_text.h"
 
 #include <benchmark/benchmark.h>
+#include <limits>
 
 namespace {
 
-// Typical figures of the warp and distance calculations, one tiny value whose exact
-// expansion is long, and one exact half.
-void BM_RealParaTexto(benchmark::State& estado)
+// One case for each class of value: typical figures of the warp and distance
+// calculations, exact halves at the 16th digit, exponent form, and the tiny
+// and huge ends of the range, where the exact decimal expansion is long.
+void BM_RealParaTexto(benchmark::State& estado, long double valor)
 {
-    const long double valores[] = {213.749L, 9.46053e15L, 0.3067L, 1.0L / 3, 12345678901234.25L};
-    const long double valor = valores[estado.range(0)];
     for (auto _ : estado)
         benchmark::DoNotOptimize(Util::RealParaTexto(valor));
 }
-BENCHMARK(BM_RealParaTexto)->DenseRange(0, 4);
-
-void BM_RealParaTextoMinusculo(benchmark::State& estado)
-{
-    for (auto _ : estado)
-        benchmark::DoNotOptimize(Util::RealParaTexto(1e-4000L));
-}
-BENCHMARK(BM_RealParaTextoMinusculo);
+BENCHMARK_CAPTURE(BM_RealParaTexto, tipico, 213.749L);
+BENCHMARK_CAPTURE(BM_RealParaTexto, fracao, 0.3067L);
+BENCHMARK_CAPTURE(BM_RealParaTexto, terco, 1.0L / 3);
+BENCHMARK_CAPTURE(BM_RealParaTexto, metade, 12345678901234.25L);
+BENCHMARK_CAPTURE(BM_RealParaTexto, metade_expoente, 0x1p-22L);
+BENCHMARK_CAPTURE(BM_RealParaTexto, expoente, 9.46053e15L);
+BENCHMARK_CAPTURE(BM_RealParaTexto, minusculo, 1e-4000L);
+BENCHMARK_CAPTURE(BM_RealParaTexto, minusculo_perto_da_metade, 1.234567890123455e-4000L);
+BENCHMARK_CAPTURE(BM_RealParaTexto, subnormal, std::numeric_limits<long double>::denorm_min());
+BENCHMARK_CAPTURE(BM_RealParaTexto, enorme, 1e4000L);
+BENCHMARK_CAPTURE(BM_RealParaTexto, maximo, std::numeric_limits<long double>::max());
 
 void BM_FormatarReal(benchmark::State& estado)
 {

@@ -12,6 +12,7 @@ VORTELIX_PACKAGES=(
   xvfb xauth
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   dpkg-dev lintian
+  libx11-dev libxdamage-dev libxfixes-dev
 )
 
 vortelix_install_deps() {

@@ -17,11 +17,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # vortelix_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, not linked: Qt's X11 platform plugin, the SVG icon
-# engine (in libqt6svg6 on Debian 12) and the window's fonts. The event sounds
-# and the Portuguese texts of Qt's own dialogs are worth having, not needed.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop, qt6-translations-l10n")
+# Loaded at run time, not linked: Qt's X11 platform plugin and the window's
+# fonts. The event sounds (libcanberra, opened at the first sound, and the
+# sound theme) and the Portuguese texts of Qt's own dialogs are worth having,
+# not needed: without them the program beeps and Qt speaks English.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, sound-theme-freedesktop, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -1,11 +1,11 @@
 #include "mainwindow/layout_controls.h"
 
 #include "platform/button_face.h"
+#include "platform/icons.h"
 #include "platform/spinner.h"
 
 #include <QFontMetrics>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -85,14 +85,14 @@ AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientaca
     return ajuste;
 }
 
-QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& icone, const QString& dica,
+QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& glifo, const QString& dica,
                          QRect lugar, bool habilitado)
 {
     auto* botao = new QToolButton(pai);
     botao->setObjectName(QString::fromLatin1(nome));
     botao->setAutoRaise(true);
     botao->setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus
-    botao->setIcon(QIcon(icone));
+    botao->setIcon(Plataforma::Glifo(glifo));
     botao->setIconSize(QSize(16, 16));
     botao->setToolTip(dica);
     botao->setAccessibleName(dica); // a glyph alone says nothing to a screen reader

@@ -48,7 +48,8 @@ QLineEdit* Resultado(QWidget* pai, const char* nome, const QString& dica, QRect 
 AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientacao, QLineEdit* edit,
                        int minimo, int maximo, int posicao, const QString& dica, QRect lugar);
 
-QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& icone, const QString& dica,
+// `glifo` names one of Plataforma::Glifo's pictures.
+QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& glifo, const QString& dica,
                          QRect lugar, bool habilitado);
 
 PainelChanfrado* Painel(QWidget* pai, const char* nome, PainelChanfrado::Chanfro externo,

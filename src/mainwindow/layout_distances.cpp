@@ -14,10 +14,6 @@ void TAplicativo::MontarPaginaDistancias()
     using Layout::Resultado;
     using Layout::RotuloDeCampo;
 
-    PaginaDistancias = new QWidget;
-    PaginaDistancias->setObjectName(QStringLiteral("PaginaDistancias"));
-    PaginaDistancias->setAccessibleName(QStringLiteral("Distâncias"));
-    Paginas->addTab(PaginaDistancias, QStringLiteral("Distâncias"));
     FundoDistancias = Layout::PainelDeFundo(PaginaDistancias, "FundoDistancias");
     QWidget* const p = FundoDistancias;
 

@@ -76,9 +76,9 @@ void TAplicativo::MontarPaginaData()
     DataTerrestre->setGeometry(84, 10, 90, 21);
     Plataforma::SelecionarSecaoAoClicar(DataTerrestre);
     Plataforma::Rotular(DataConvencionalTitulo, DataTerrestre);
-    BotaoAjustar = Layout::BotaoRapido(
-        caixa, "BotaoAjustar", QStringLiteral(":/icones/relogio.svg"),
-        QStringLiteral("Ajustar data e hora automaticamente"), {175, 10, 23, 21}, false);
+    BotaoAjustar = Layout::BotaoRapido(caixa, "BotaoAjustar", QStringLiteral("relogio"),
+                                       QStringLiteral("Ajustar data e hora automaticamente"),
+                                       {175, 10, 23, 21}, false);
 
     HoraConvencionalTitulo = Layout::RotuloDeCampo(caixa, "HoraConvencionalTitulo",
                                                    QStringLiteral("Hora:"), {57, 44, 26, 13});
@@ -93,7 +93,7 @@ void TAplicativo::MontarPaginaData()
     HoraTerrestre->setGeometry(84, 40, 90, 21);
     Plataforma::SelecionarSecaoAoClicar(HoraTerrestre);
     Plataforma::Rotular(HoraConvencionalTitulo, HoraTerrestre);
-    BotaoEditar = Layout::BotaoRapido(caixa, "BotaoEditar", QStringLiteral(":/icones/editar.svg"),
+    BotaoEditar = Layout::BotaoRapido(caixa, "BotaoEditar", QStringLiteral("editar"),
                                       QStringLiteral("Ajustar data e hora manualmente"),
                                       {175, 40, 23, 21}, true);
 
@@ -103,7 +103,7 @@ void TAplicativo::MontarPaginaData()
         Layout::Resultado(caixa, "DataJuliana", QString(), {84, 70, 90, 21}, Layout::FontePadrao());
     Plataforma::Rotular(DataJulianaTitulo, DataJuliana);
     BotaoCalcularDJ =
-        Layout::BotaoRapido(caixa, "BotaoCalcularDJ", QStringLiteral(":/icones/calculadora.svg"),
+        Layout::BotaoRapido(caixa, "BotaoCalcularDJ", QStringLiteral("calculadora"),
                             QStringLiteral("Calcular data convencional a partir do dia juliano"),
                             {175, 70, 23, 21}, false);
 
@@ -114,7 +114,7 @@ void TAplicativo::MontarPaginaData()
     DataEstelar = Layout::Resultado(caixa, "DataEstelar", QString(), {84, 100, 90, 21}, negrito);
     Plataforma::Rotular(DataEstelarTitulo, DataEstelar);
     BotaoCalcularDE =
-        Layout::BotaoRapido(caixa, "BotaoCalcularDE", QStringLiteral(":/icones/calculadora.svg"),
+        Layout::BotaoRapido(caixa, "BotaoCalcularDE", QStringLiteral("calculadora"),
                             QStringLiteral("Calcular data convencional a partir da data estelar"),
                             {175, 100, 23, 21}, false);
 }

@@ -60,11 +60,6 @@ void TAplicativo::MontarPaginaDobra()
     const QString fatorDeDobra = QStringLiteral("Fator de Dobra");
     const QString distanciaAL = QStringLiteral("Distância em Anos-Luz");
 
-    PaginaDobra = new QWidget;
-    PaginaDobra->setObjectName(QStringLiteral("PaginaDobra"));
-    PaginaDobra->setAccessibleName(QStringLiteral("Dobra Espacial"));
-    Paginas->addTab(PaginaDobra, QStringLiteral("Dobra Espacial"));
-
     PaginaDobraPaginas = new QTabWidget(PaginaDobra);
     PaginaDobraPaginas->setObjectName(QStringLiteral("PaginaDobraPaginas"));
     PaginaDobraPaginas->setToolTip(QStringLiteral("Entre com: Fator, Distância & Tempo"));

@@ -14,6 +14,7 @@
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -31,6 +32,15 @@ constexpr Qt::WindowFlags kMoldura = Qt::Window | Qt::CustomizeWindowHint | Qt::
                                      Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
 
 constexpr int kDuracaoDaDica = 30000; // ms a hint stays up
+
+QWidget* NovaPagina(QTabWidget* paginas, const char* nome, const QString& aba)
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QString::fromLatin1(nome));
+    pagina->setAccessibleName(aba); // a screen reader names the page by its caption
+    paginas->addTab(pagina, aba);
+    return pagina;
+}
 
 // Runs a handler from inside event delivery, where no exception may escape.
 template <class F> void Protegido(F&& f)
@@ -55,24 +65,49 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
     Paginas->setGeometry(0, 0, 244, 232);
 
     MontarPaginaData();
-    MontarPaginaDobra();
-    MontarPaginaDistancias();
+    // The warp and distance pages are filled when first shown (most starts
+    // never show them); until then only their tabs exist.
+    PaginaDobra = NovaPagina(Paginas, "PaginaDobra", QStringLiteral("Dobra Espacial"));
+    PaginaDistancias = NovaPagina(Paginas, "PaginaDistancias", QStringLiteral("Distâncias"));
+    connect(Paginas, &QTabWidget::currentChanged, this, Plataforma::Protegido([this](int) {
+                if (Paginas->currentWidget() != PaginaData)
+                    MontarPaginasRestantes();
+            }));
     MontarMenu();
     Paginas->setCurrentWidget(PaginaData);
-    PaginaDobraPaginas->setCurrentWidget(PaginaDobraPagina1);
     DefinirOrdemTab();
 
     ConectarPaginaData();
-    ConectarPaginaDobra();
-    ConectarPaginaDistancias();
 
-    // Installed before the preview below, so that the preview sees each key first.
-    FiltrarEditsNumericos();
     InstalarFiltro(this);
     FormCreate();
 
     dialogoData_ = std::make_unique<TDialogoData>();
     DialogoData = dialogoData_.get();
+}
+
+void TAplicativo::MontarPaginasRestantes()
+{
+    if (PaginaDobraPaginas)
+        return;
+    MontarPaginaDobra();
+    MontarPaginaDistancias();
+    PaginaDobraPaginas->setCurrentWidget(PaginaDobraPagina1);
+    // Children made inside a page already on screen are not shown by
+    // themselves, and its layout would place them only after a first paint.
+    for (QWidget* pagina : {PaginaDobra, PaginaDistancias}) {
+        for (QWidget* filho : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            filho->show();
+        pagina->layout()->activate();
+    }
+    DefinirOrdemTab();
+    ConectarPaginaDobra();
+    ConectarPaginaDistancias();
+    // The numeric key filter goes before the preview, so that the preview
+    // (installed again, which puts it last) sees each key first.
+    FiltrarEditsNumericos();
+    InstalarFiltro(PaginaDobra);
+    InstalarFiltro(PaginaDistancias);
 }
 
 TAplicativo::~TAplicativo()
@@ -121,7 +156,7 @@ void TAplicativo::DefinirOrdemTab()
         DistaValorAL, DistanciaAjusteAL, Separador4, DistaValorPC, DistaValorUA, DistaValorKM};
     QWidget* anterior = nullptr;
     for (QWidget* controle : ordem) {
-        if (controle->focusPolicy() == Qt::NoFocus)
+        if (controle == nullptr || controle->focusPolicy() == Qt::NoFocus) // a page not yet built
             continue;
         if (anterior)
             setTabOrder(anterior, controle);
@@ -167,8 +202,14 @@ bool TAplicativo::eventFilter(QObject* objeto, QEvent* evento)
             return MostrarDica(widget, evento);
         break;
     case QEvent::Hide:
-        if (objeto == this)
+        if (objeto == this) {
             ativacaoPendente_ = true;
+            AoMostrarOuOcultar(false);
+        }
+        break;
+    case QEvent::Show:
+        if (objeto == this)
+            Protegido([this] { AoMostrarOuOcultar(true); });
         break;
     case QEvent::WindowActivate:
         // Activation after each showing, not on every return of the focus

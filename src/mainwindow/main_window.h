@@ -170,6 +170,10 @@ class TAplicativo : public QWidget {
     QTimer* Contador = nullptr;
     QSystemTrayIcon* DadosIcone = nullptr;
 
+    // The warp and distance pages are built when first shown; this builds
+    // them now if they are not yet (tests, and code that needs them).
+    void MontarPaginasRestantes();
+
     // The date entry dialog, created right after the window.
     TDialogoData* Dialogo() const { return dialogoData_.get(); }
 
@@ -263,6 +267,9 @@ class TAplicativo : public QWidget {
     QPointer<QObject> receptorDaTecla_;
     // The activation event runs FormActivate once per showing of the window.
     bool ativacaoPendente_ = true;
+    // Hidden (or minimised) since its last showing: the clock rests meanwhile.
+    bool oculta_ = false;
+    void AoMostrarOuOcultar(bool mostrada); // stardate_page.cpp
 
     std::unique_ptr<TDialogoData> dialogoData_;
 };

@@ -70,8 +70,12 @@ Calc::Resultado<void> TAplicativo::DefinirDataTerrestre(double data)
     const Calc::Resultado<double> dia = Calc::DiaDoCalendario(data);
     if (!dia)
         return Calc::Recusa{dia.Motivo()};
+    // Setting the same value would still redraw the picker.
+    const QDate nova = Plataforma::DataDoValor(*dia);
+    if (DataTerrestre->date() == nova)
+        return {};
     const QSignalBlocker bloqueio(DataTerrestre);
-    DataTerrestre->setDate(Plataforma::DataDoValor(*dia));
+    DataTerrestre->setDate(nova);
     return {};
 }
 
@@ -80,6 +84,8 @@ Calc::Resultado<void> TAplicativo::DefinirHoraTerrestre(double hora)
     const QTime instante = Plataforma::HoraDoValor(hora);
     if (!instante.isValid())
         return Calc::Recusa{"Hora inválida."};
+    if (HoraTerrestre->time() == instante)
+        return {};
     const QSignalBlocker bloqueio(HoraTerrestre);
     HoraTerrestre->setTime(instante);
     return {};
@@ -106,7 +112,9 @@ bool TAplicativo::CalculoDataER(double data, double hora)
     Plataforma::EscreverResultado(DataEstelar, Texto(civil.dataEstelar));
     if (!civil.dataPorExtenso)
         return false;
-    DataExtn->setText(Texto(*civil.dataPorExtenso));
+    const QString extenso = Texto(*civil.dataPorExtenso);
+    if (DataExtn->text() != extenso)
+        DataExtn->setText(extenso);
     BotaoCalcularDJ->setEnabled(!OpcaoFormato->isChecked());
     BotaoCalcularDE->setEnabled(true);
     return true;
@@ -117,7 +125,8 @@ bool TAplicativo::CalculoDataEF(double data, double hora)
     const Calc::Resultado<Calc::DataFiccional> ficcional = Calc::CalculoDataEF(data, hora);
     if (!ficcional)
         return false;
-    DataJuliana->clear();
+    if (!DataJuliana->text().isEmpty())
+        DataJuliana->clear();
     Plataforma::EscreverResultado(DataEstelar, Texto(ficcional->dataEstelar));
     if (ficcional->anoInferior)
         Plataforma::Mensagem(QString::fromUtf8(Calc::kMensagemAnoInferior),
@@ -127,7 +136,8 @@ bool TAplicativo::CalculoDataEF(double data, double hora)
 
 void TAplicativo::BotaoAjustarClick()
 {
-    Contador->start();
+    if (!oculta_)
+        Contador->start();
     DataTerrestre->setEnabled(false);
     HoraTerrestre->setEnabled(false);
     BotaoAjustar->setEnabled(false);
@@ -157,6 +167,23 @@ void TAplicativo::ContadorTimer()
         Plataforma::Exigir(DefinirHoraTerrestre(Plataforma::ValorDaHora(agora.time())));
     if (!DataTerrestre->isEnabled() && !HoraTerrestre->isEnabled())
         DataHoraTerrestreChange();
+}
+
+// A hidden window's clock rests: no wake-ups for a page nobody sees. Shown
+// again in automatic mode, the page catches up at once, as the tick it missed
+// would have done, and the clock runs on from there.
+void TAplicativo::AoMostrarOuOcultar(bool mostrada)
+{
+    const bool estavaOculta = oculta_;
+    oculta_ = !mostrada;
+    if (!mostrada) {
+        Contador->stop();
+        return;
+    }
+    if (!estavaOculta || DataTerrestre->isEnabled())
+        return;
+    Contador->start();
+    ContadorTimer();
 }
 
 void TAplicativo::OpcaoFormatoClick()

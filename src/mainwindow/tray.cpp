@@ -4,6 +4,7 @@
 
 #include "platform/date_values.h"
 #include "platform/error_report.h"
+#include "platform/icons.h"
 #include "platform/program.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ void TAplicativo::FormCreate()
     QApplication::setApplicationName(titulo);
     // The 30 s hint display is applied where the hints are shown (main_window.cpp).
 
-    const QIcon icone(QStringLiteral(":/icones/vortelix.svg"));
+    const QIcon icone = Plataforma::IconeDaJanela();
     setWindowIcon(icone);
     QApplication::setWindowIcon(icone);
 
@@ -35,7 +36,7 @@ void TAplicativo::FormCreate()
     // program; it ends only when this window closes (closeEvent).
     QApplication::setQuitOnLastWindowClosed(false);
 
-    DadosIcone = new QSystemTrayIcon(icone, this);
+    DadosIcone = new QSystemTrayIcon(Plataforma::IconeDaBandeja(), this);
     DadosIcone->setObjectName(QStringLiteral("DadosIcone"));
     DadosIcone->setToolTip(titulo);
     // No setContextMenu: the menu opens from MensagemBandeja, like every other
@@ -77,7 +78,8 @@ void TAplicativo::FormActivate()
     }
 
     Paginas->setCurrentWidget(PaginaData);
-    PaginaDobraPaginas->setCurrentWidget(PaginaDobraPagina1);
+    if (PaginaDobraPaginas)
+        PaginaDobraPaginas->setCurrentWidget(PaginaDobraPagina1);
 
     // Automatic mode shows now at once; the next tick recalculates (and applies
     // the fictional 350 years).

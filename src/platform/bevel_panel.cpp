@@ -1,5 +1,6 @@
 #include "platform/bevel_panel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -16,8 +17,13 @@ int PainelChanfrado::Margem() const
     return (externo_ != Chanfro::Nenhum ? 1 : 0) + borda_ + (interno_ != Chanfro::Nenhum ? 1 : 0);
 }
 
-void PainelChanfrado::paintEvent(QPaintEvent*)
+void PainelChanfrado::paintEvent(QPaintEvent* evento)
 {
+    // The panel paints its bevels only. A repaint inside the inner bevel (a
+    // child's, such as a ticking field) would paint nothing: no painter then.
+    const int margem = Margem();
+    if (rect().adjusted(margem, margem, -margem, -margem).contains(evento->rect()))
+        return;
     QPainter pintor(this);
     QRect area = rect();
     // Light on the top and left edges and dark on the others for a raised

@@ -8,7 +8,8 @@ void EscreverResultado(QLineEdit* campo, const QString& texto)
 {
     if (campo->text() != texto)
         campo->setText(texto);
-    campo->setCursorPosition(0);
+    if (campo->cursorPosition() != 0)
+        campo->setCursorPosition(0);
 }
 
 } // namespace Plataforma

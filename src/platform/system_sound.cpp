@@ -5,14 +5,54 @@
 #include <QApplication>
 #include <QFile>
 #include <canberra.h>
+#include <dlfcn.h>
 #include <memory>
 
 namespace Plataforma {
 namespace {
 
-struct DestruirContexto {
-    void operator()(ca_context* contexto) const { ca_context_destroy(contexto); }
+// libcanberra and the libraries it pulls in are opened at the first sound,
+// not at start: most runs never make one. Without the library the sounds
+// fall back to the beep.
+struct Canberra {
+    decltype(&::ca_context_create) criar = nullptr;
+    decltype(&::ca_context_destroy) destruir = nullptr;
+    decltype(&::ca_context_set_driver) definirDriver = nullptr;
+    decltype(&::ca_context_change_props) mudarPropriedades = nullptr;
+    decltype(&::ca_context_open) abrir = nullptr;
+    decltype(&::ca_context_play) tocar = nullptr;
 };
+
+template <class F> bool Resolver(void* biblioteca, const char* nome, F& funcao)
+{
+    funcao = reinterpret_cast<F>(::dlsym(biblioteca, nome));
+    return funcao != nullptr;
+}
+
+// Null when the library or one of its functions is missing. The library stays
+// loaded for the life of the process.
+const Canberra* CarregarCanberra()
+{
+    void* biblioteca = ::dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (biblioteca == nullptr)
+        return nullptr;
+    static Canberra funcoes;
+    if (Resolver(biblioteca, "ca_context_create", funcoes.criar) &&
+        Resolver(biblioteca, "ca_context_destroy", funcoes.destruir) &&
+        Resolver(biblioteca, "ca_context_set_driver", funcoes.definirDriver) &&
+        Resolver(biblioteca, "ca_context_change_props", funcoes.mudarPropriedades) &&
+        Resolver(biblioteca, "ca_context_open", funcoes.abrir) &&
+        Resolver(biblioteca, "ca_context_play", funcoes.tocar))
+        return &funcoes;
+    ::dlclose(biblioteca);
+    return nullptr;
+}
+
+struct DestruirContexto {
+    const Canberra* canberra = nullptr;
+    void operator()(ca_context* contexto) const { canberra->destruir(contexto); }
+};
+using Contexto_ = std::unique_ptr<ca_context, DestruirContexto>;
 
 std::function<void(Plataforma::TipoMensagem)>& Observador()
 {
@@ -32,40 +72,50 @@ bool HaPlacaDeSom()
     return !conteudo.trimmed().isEmpty() && !conteudo.contains("no soundcards");
 }
 
-std::unique_ptr<ca_context, DestruirContexto> AbrirContexto(const char* driver)
+Contexto_ AbrirContexto(const Canberra& canberra, const char* driver)
 {
     ca_context* bruto = nullptr;
-    if (ca_context_create(&bruto) != CA_SUCCESS) {
-        return nullptr;
+    if (canberra.criar(&bruto) != CA_SUCCESS) {
+        return Contexto_(nullptr, {&canberra});
     }
-    std::unique_ptr<ca_context, DestruirContexto> contexto(bruto);
-    if (driver != nullptr && ca_context_set_driver(bruto, driver) != CA_SUCCESS) {
-        return nullptr;
+    Contexto_ contexto(bruto, {&canberra});
+    if (driver != nullptr && canberra.definirDriver(bruto, driver) != CA_SUCCESS) {
+        contexto.reset();
+        return contexto;
     }
-    ca_context_change_props(bruto, CA_PROP_APPLICATION_NAME, kTituloDoPrograma,
-                            CA_PROP_APPLICATION_ID, "vortelix", nullptr);
-    if (ca_context_open(bruto) != CA_SUCCESS) {
-        return nullptr;
+    canberra.mudarPropriedades(bruto, CA_PROP_APPLICATION_NAME, kTituloDoPrograma,
+                               CA_PROP_APPLICATION_ID, "vortelix", nullptr);
+    if (canberra.abrir(bruto) != CA_SUCCESS) {
+        contexto.reset();
     }
     return contexto;
 }
 
 // One context for the life of the process, opened on the first sound; a
 // failed attempt is not repeated.
-ca_context* Contexto()
+struct Som {
+    const Canberra* canberra = nullptr;
+    ca_context* contexto = nullptr;
+};
+
+Som Contexto()
 {
     static bool tentado = false;
-    static std::unique_ptr<ca_context, DestruirContexto> contexto;
+    static const Canberra* canberra = nullptr;
+    static Contexto_ contexto(nullptr, {});
     if (!tentado) {
         tentado = true;
-        // The sound server (PulseAudio or PipeWire's replacement) plays
-        // asynchronously and is what desktops use for event sounds.
-        contexto = AbrirContexto("pulse");
-        if (!contexto && HaPlacaDeSom()) {
-            contexto = AbrirContexto(nullptr);
+        canberra = CarregarCanberra();
+        if (canberra != nullptr) {
+            // The sound server (PulseAudio or PipeWire's replacement) plays
+            // asynchronously and is what desktops use for event sounds.
+            contexto = AbrirContexto(*canberra, "pulse");
+            if (!contexto && HaPlacaDeSom()) {
+                contexto = AbrirContexto(*canberra, nullptr);
+            }
         }
     }
-    return contexto.get();
+    return {canberra, contexto.get()};
 }
 
 const char* EventoDoTipo(Plataforma::TipoMensagem tipo)
@@ -93,10 +143,10 @@ void TocarSom(Plataforma::TipoMensagem tipo)
     if (Observador()) {
         Observador()(tipo);
     }
-    ca_context* contexto = Contexto();
-    if (contexto == nullptr ||
-        ca_context_play(contexto, 0, CA_PROP_EVENT_ID, evento, CA_PROP_CANBERRA_CACHE_CONTROL,
-                        "permanent", nullptr) != CA_SUCCESS) {
+    const Som som = Contexto();
+    if (som.contexto == nullptr ||
+        som.canberra->tocar(som.contexto, 0, CA_PROP_EVENT_ID, evento,
+                            CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr) != CA_SUCCESS) {
         QApplication::beep();
     }
 }

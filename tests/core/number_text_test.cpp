@@ -207,6 +207,8 @@ TEST_F(TextoNumerico, RealParaTextoWritesFifteenSignificantDigits)
         {-12345678901234.25L, "-12345678901234,3"},
         {123456789012344.5L, "123456789012345"},
         {1234567890123445.0L, "1,23456789012345E15"},
+        {0x1p-22L, "2,38418579101563E-7"}, // 2,384185791015625E-7
+        {1000000000000005e6L, "1,00000000000001E21"},
         {0.5L, "0,5"},
         {kInf, "0,000"},
         {-kInf, "0,000"},
@@ -215,6 +217,77 @@ TEST_F(TextoNumerico, RealParaTextoWritesFifteenSignificantDigits)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.esperado);
         EXPECT_EQ(Util::RealParaTexto(c.valor), c.esperado);
+    }
+}
+
+// The exact reference: the whole decimal expansion of |valor| from to_chars
+// (exact once it asks for every digit), rounded to 15 significant digits with
+// the 16th digit alone deciding, halves away from zero. Returns the general
+// text of a value written in exponent form, pt-BR separators.
+std::string FormaExponencialExata(long double valor)
+{
+    int e2 = 0;
+    (void)std::frexp(valor, &e2);
+    const int precisao = (e2 < 64 ? 64 - e2 : 0) + (e2 > 0 ? e2 * 30103 / 100000 + 2 : 0) + 2;
+    std::string texto(static_cast<std::size_t>(precisao) + 32, '\0');
+    const auto r = std::to_chars(texto.data(), texto.data() + texto.size(), std::fabs(valor),
+                                 std::chars_format::scientific, precisao);
+    texto.resize(static_cast<std::size_t>(r.ptr - texto.data()));
+    // "d.ddd...e-xxxx": the first 15 digits, and the 16th at index 16.
+    std::string digitos = texto.substr(0, 1) + texto.substr(2, 14);
+    int expoente = std::stoi(texto.substr(texto.find('e') + 1));
+    if (texto[16] >= '5') {
+        int i = 14;
+        while (i >= 0 && digitos[i] == '9')
+            digitos[i--] = '0';
+        if (i >= 0) {
+            ++digitos[i];
+        } else {
+            digitos.insert(0, "1");
+            ++expoente;
+        }
+    }
+    digitos.resize(std::min<std::size_t>(15, digitos.find_last_not_of('0') + 1));
+    std::string geral = (std::signbit(valor) ? "-" : "") + digitos.substr(0, 1);
+    if (digitos.size() > 1)
+        geral += "," + digitos.substr(1);
+    return geral + "E" + std::to_string(expoente);
+}
+
+// Values next to a half at the 16th digit, at the ends of the exponent range
+// where the fast scaling is approximate: the long double nearest to each
+// 16-digit half and its two neighbours round as the exact expansion says.
+TEST_F(TextoNumerico, RealParaTextoRoundsNextToHalvesAsTheExactExpansion)
+{
+    const char* const metades[] = {
+        "1.234567890123455e-4000", "9.999999999999995e-4000", "1.000000000000005e-4950",
+        "3.645199531882475e-4951", "6.666666666666665e-321",  "4.440892098500625e-16",
+        "1.000000000000005e-14",   "7.777777777777775e40",    "1.189731495357225e4932",
+        "9.999999999999995e4000",  "2.718281828459045e1000",  "5.000000000000005e300",
+    };
+    for (const char* metade : metades) {
+        // strtold, not from_chars, which refuses the subnormal ones ("C" locale here).
+        const long double perto = std::strtold(metade, nullptr);
+        ASSERT_NE(perto, 0) << metade;
+        for (long double valor :
+             {std::nextafter(perto, 0.0L), perto,
+              std::nextafter(perto, std::numeric_limits<long double>::max()), -perto}) {
+            if (valor == 0)
+                continue; // below the smallest subnormal
+            SCOPED_TRACE(std::string(metade) + " " + FormaExponencialExata(valor));
+            EXPECT_EQ(Util::RealParaTexto(valor), FormaExponencialExata(valor));
+        }
+    }
+    // Random values over the whole range, with the same reference.
+    std::mt19937_64 gerador(20251216);
+    std::uniform_int_distribution<int> expoentes(-16440, 16380);
+    for (int i = 0; i < 300; ++i) {
+        const long double mantissa = static_cast<long double>(gerador() | (1ULL << 63)) * 0x1p-64L;
+        const long double valor = std::ldexp(mantissa, expoentes(gerador));
+        if (std::fabs(valor) > 1e-4L && std::fabs(valor) < 1e15L)
+            continue; // written in fixed form: the table above covers those
+        SCOPED_TRACE(FormaExponencialExata(valor));
+        EXPECT_EQ(Util::RealParaTexto(valor), FormaExponencialExata(valor));
     }
 }
 

@@ -60,11 +60,10 @@ zcat "$temporario/usr/share/doc/vortelix/changelog.gz" | head -1 | grep -q "^vor
 nomes() { tr ',' '\n' | sed 's/^ *//; s/ .*//'; }
 depende=$(dpkg-deb --field "$pacote" Depends | nomes)
 recomenda=$(dpkg-deb --field "$pacote" Recommends | nomes)
-for nome in libqt6widgets6 libqt6gui6 libcanberra0 libstdc++6 qt6-qpa-plugins libqt6svg6 \
-  fonts-liberation; do
+for nome in libqt6widgets6 libqt6gui6 libstdc++6 qt6-qpa-plugins fonts-liberation; do
   grep -qxF "$nome" <<<"$depende" || falha "Depends lacks $nome: $(echo $depende)"
 done
-for nome in sound-theme-freedesktop qt6-translations-l10n; do
+for nome in libcanberra0 sound-theme-freedesktop qt6-translations-l10n; do
   grep -qxF "$nome" <<<"$recomenda" || falha "Recommends lacks $nome: $(echo $recomenda)"
 done
 

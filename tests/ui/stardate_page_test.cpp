@@ -120,6 +120,44 @@ TEST_F(PaginaData, TheTickFollowsTheClockInAutomaticModeOnly)
     EXPECT_EQ(Estelar(), "53365,770");
 }
 
+// A hidden window's clock rests; shown again in automatic mode, the page
+// catches up at once and the clock runs on. Manual mode keeps its values.
+TEST_F(PaginaData, HiddenTheClockRestsAndShownThePageCatchesUp)
+{
+    Mostrar();
+    AjustarRelogio(QDate(2004, 12, 25), QTime(18, 30, 0));
+    Tique();
+    ASSERT_EQ(Estelar(), "53365,770");
+
+    janela_->FormKeyDown(Qt::Key_Escape, Qt::NoModifier);
+    ASSERT_FALSE(janela_->isVisible());
+    EXPECT_FALSE(janela_->Contador->isActive());
+    EXPECT_FALSE(janela_->DataTerrestre->isEnabled()); // still automatic mode
+    EXPECT_FALSE(janela_->BotaoAjustar->isEnabled());
+    EXPECT_TRUE(janela_->BotaoEditar->isEnabled());
+
+    AjustarRelogio(QDate(2024, 5, 17), QTime(13, 14, 15));
+    janela_->MensagemBandeja(QSystemTrayIcon::Trigger);
+    ASSERT_TRUE(janela_->isVisible());
+    EXPECT_TRUE(ModoAutomatico());
+    EXPECT_EQ(janela_->DataTerrestre->date(), QDate(2024, 5, 17));
+    EXPECT_EQ(janela_->HoraTerrestre->time(), QTime(13, 14, 15));
+    EXPECT_EQ(Juliano(), "2.460.448");
+    EXPECT_EQ(Extenso(), "Sexta-feira, 17 de maio de 2024.");
+    Tique();
+    EXPECT_EQ(Juliano(), "2.460.448");
+
+    janela_->BotaoEditarClick();
+    Escolher(QDate(2004, 12, 25), QTime(18, 30, 0));
+    janela_->FormDeactivate();
+    janela_->FormActivate();
+    EXPECT_FALSE(ModoAutomatico());
+    EXPECT_EQ(janela_->DataTerrestre->date(), QDate(2004, 12, 25));
+    EXPECT_EQ(janela_->HoraTerrestre->time(), QTime(18, 30, 0));
+    EXPECT_EQ(Estelar(), "53365,770");
+    EXPECT_TRUE(Mensagens().isEmpty());
+}
+
 // --- The fictional switch --------------------------------------------------
 
 TEST_F(PaginaData, SwitchInAutomaticModeChangesTheJulianControlsAtOnceAndTheDateAtTheTick)

@@ -3,11 +3,13 @@
 // menu, icon), the no-tray fallback, and ending the program.
 #include "window_fixture.h"
 
+#include "platform/icons.h"
 #include "platform/program.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -72,12 +74,40 @@ TEST_F(Bandeja, IconCaptionAndResourcesCarryTheProgramTitle)
     EXPECT_TRUE(janela_->DadosIcone->isVisible());
     EXPECT_EQ(janela_->windowTitle(), kTitulo);
     EXPECT_EQ(QApplication::applicationName(), kTitulo);
-    // The glyphs of the speed buttons come from the same resources.
-    for (const char* nome : {"vortelix", "relogio", "editar", "calculadora"}) {
-        SCOPED_TRACE(nome);
-        const QIcon icone(QStringLiteral(":/icones/%1.svg").arg(QLatin1String(nome)));
-        EXPECT_FALSE(icone.pixmap(16, 16).isNull());
+}
+
+// The icons rendered at build time carry the pixels of their SVG drawings at
+// every size they offer, as Qt's SVG icon engine draws them.
+TEST_F(Bandeja, IconsShowTheirDrawingsPixels)
+{
+    struct Caso {
+        const char* nome;
+        QIcon icone;
+    };
+    const Caso casos[] = {
+        {"vortelix", IconeDaJanela()},
+        {"vortelix", IconeDaBandeja()},
+        {"vortelix", janela_->windowIcon()},
+        {"relogio", Glifo(QStringLiteral("relogio"))},
+        {"editar", Glifo(QStringLiteral("editar"))},
+        {"calculadora", Glifo(QStringLiteral("calculadora"))},
+    };
+    for (const Caso& caso : casos) {
+        const QIcon desenho(QStringLiteral(VORTELIX_ICON_DIR "/%1.svg").arg(caso.nome));
+        ASSERT_FALSE(caso.icone.availableSizes().isEmpty());
+        for (const QSize& tamanho : caso.icone.availableSizes()) {
+            SCOPED_TRACE(std::string(caso.nome) + " " + std::to_string(tamanho.width()));
+            const QImage esperada = desenho.pixmap(tamanho).toImage().convertToFormat(
+                QImage::Format_ARGB32_Premultiplied);
+            const QImage vista = caso.icone.pixmap(tamanho).toImage().convertToFormat(
+                QImage::Format_ARGB32_Premultiplied);
+            ASSERT_FALSE(esperada.isNull());
+            EXPECT_EQ(vista, esperada);
+        }
     }
+    // The window icon offers what Qt offers for a drawing: 16, 32, 64 and 128.
+    EXPECT_EQ(IconeDaJanela().availableSizes(),
+              (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
 }
 
 TEST_F(Bandeja, LeftClickTogglesAndDoubleClickAlwaysEndsShown)

@@ -113,6 +113,46 @@ TEST_F(OQueSeVe, TheSpeedsMiddleDotIsADotNotADash)
     EXPECT_LE(ponto.largura, ponto.altura) << ponto.largura << "x" << ponto.altura;
 }
 
+// The program builds the warp and distance pages when they are first shown:
+// they then look exactly as in a window built whole (the fixture's), and
+// their inputs calculate, refuse letters and let Esc hide the window.
+TEST_F(OQueSeVe, PagesBuiltWhenFirstShownLookAndWorkAsIfBuiltAtStart)
+{
+    TAplicativo tardia;
+    tardia.Relogio = janela_->Relogio;
+    tardia.BandejaDisponivel = [] { return true; };
+    ASSERT_EQ(tardia.PaginaDobraPaginas, nullptr);
+    ASSERT_EQ(tardia.DistaValorAL, nullptr);
+    tardia.Contador->stop();
+    tardia.show();
+    QApplication::setActiveWindow(&tardia);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tardia));
+
+    for (const bool dobra : {true, false}) {
+        SCOPED_TRACE(dobra ? "Dobra Espacial" : "Distâncias");
+        tardia.Paginas->setCurrentWidget(dobra ? tardia.PaginaDobra : tardia.PaginaDistancias);
+        janela_->Paginas->setCurrentWidget(dobra ? janela_->PaginaDobra
+                                                 : janela_->PaginaDistancias);
+        for (QWidget* janela :
+             {static_cast<QWidget*>(&tardia), static_cast<QWidget*>(janela_.get())})
+            if (QWidget* foco = janela->focusWidget())
+                foco->clearFocus();
+        ASSERT_NE(tardia.PaginaDobraPaginas, nullptr);
+        EXPECT_EQ(tardia.grab().toImage(), janela_->grab().toImage());
+    }
+
+    tardia.Paginas->setCurrentWidget(tardia.PaginaDobra);
+    for (TAplicativo* janela : {&tardia, janela_.get()})
+        janela->FatorValor1->setText(QStringLiteral("2"));
+    EXPECT_FALSE(tardia.TempoTotalReal1->text().isEmpty());
+    EXPECT_EQ(tardia.TempoTotalReal1->text(), janela_->TempoTotalReal1->text());
+    tardia.FatorValor1->setFocus();
+    QTest::keyClick(tardia.FatorValor1, Qt::Key_A);
+    EXPECT_EQ(tardia.FatorValor1->text(), "2");
+    QTest::keyClick(tardia.FatorValor1, Qt::Key_Escape);
+    EXPECT_FALSE(tardia.isVisible());
+}
+
 TEST_F(OQueSeVe, AClickSelectsThePickersSectionAndDigitsReplaceIt)
 {
     janela_->BotaoEditar->click(); // manual mode

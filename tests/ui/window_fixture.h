@@ -26,11 +26,14 @@ class JanelaDeTeste : public ::testing::Test {
   protected:
     void SetUp() override { NovaJanela(); }
 
-    // A fresh window in place of the one before, with the same clock and tray.
+    // A fresh window in place of the one before, with the same clock and tray,
+    // and its pages built (the program builds the warp and distance pages
+    // when first shown; what_the_user_sees_test checks that they are the same).
     void NovaJanela()
     {
         janela_.reset();
         janela_ = std::make_unique<TAplicativo>();
+        janela_->MontarPaginasRestantes();
         janela_->Relogio = [this] { return agora_; };
         janela_->BandejaDisponivel = [this] { return temBandeja_; };
     }

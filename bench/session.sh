@@ -1,0 +1,98 @@
+# Sourced by bench/startup and bench/idle: builds the program, the first-paint
+# watcher and the floor programs (Release, build/bench), and starts a private
+# desktop for them: Xvfb with -noreset, a D-Bus session bus of its own, the
+# openbox window manager and the trayer notification area. Everything started
+# here is ended when the script exits.
+
+bench_raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bench_build=${VORTELIX_BENCH_BUILD:-$bench_raiz/build/bench}
+
+# The desktop's programs are installed here, not by scripts/deps.sh: only
+# these benchmarks need them.
+bench_instalar() {
+  local faltam=() pacote
+  for pacote in xvfb xauth dbus openbox trayer xdotool x11-utils; do
+    dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q "install ok installed" ||
+      faltam+=("$pacote")
+  done
+  [ ${#faltam[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing for the benchmarks: ${faltam[*]}" >&2
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${faltam[@]}" >/dev/null
+}
+
+bench_compilar() {
+  # shellcheck source=../scripts/deps.sh
+  source "$bench_raiz/scripts/deps.sh"
+  vortelix_install_deps
+  bench_instalar
+  cmake -S "$bench_raiz" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DVORTELIX_TESTS=OFF >/dev/null
+  cmake --build "$bench_build" -j 2 --target vortelix first_paint vortelix_floor >/dev/null
+  bench_vortelix=$bench_build/src/vortelix
+  bench_floor=$bench_build/bench/vortelix_floor
+  bench_watcher=$bench_build/bench/first_paint
+}
+
+bench_pids=()
+bench_temp=$(mktemp -d)
+bench_encerrar() {
+  local i
+  for ((i = ${#bench_pids[@]} - 1; i >= 0; i--)); do
+    kill "${bench_pids[i]}" 2>/dev/null || true
+  done
+  for ((i = ${#bench_pids[@]} - 1; i >= 0; i--)); do
+    wait "${bench_pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$bench_temp"
+}
+trap bench_encerrar EXIT
+trap 'exit 130' INT TERM
+
+bench_desktop() {
+  # Xvfb writes its display number to the descriptor once it accepts clients.
+  local fifo=$bench_temp/display
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$fifo" 2>"$bench_temp/xvfb.log" &
+  bench_pids+=($!)
+  local numero
+  read -r -t 20 numero <"$fifo" || { echo "Xvfb did not start" >&2; cat "$bench_temp/xvfb.log" >&2; exit 1; }
+  export DISPLAY=":$numero"
+
+  # A session bus of its own, so that nothing of the caller's desktop answers.
+  local endereco
+  dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+    3>"$bench_temp/dbus-address" 4>"$bench_temp/dbus-pid"
+  endereco=$(head -n1 "$bench_temp/dbus-address")
+  bench_pids+=("$(head -n1 "$bench_temp/dbus-pid")")
+  export DBUS_SESSION_BUS_ADDRESS=$endereco
+
+  export XDG_RUNTIME_DIR=$bench_temp/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=1
+  unset WAYLAND_DISPLAY SESSION_MANAGER
+
+  openbox --sm-disable >"$bench_temp/openbox.log" 2>&1 &
+  bench_pids+=($!)
+  "$bench_watcher" --timeout 20 --wait-selection WM_S0
+  trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
+    >"$bench_temp/trayer.log" 2>&1 &
+  bench_pids+=($!)
+  "$bench_watcher" --timeout 20 --wait-selection _NET_SYSTEM_TRAY_S0
+}
+
+# Median of the numbers on standard input, one a line.
+bench_mediana() {
+  sort -g | awk '{ v[NR] = $1 } END {
+    if (NR == 0) { print "nan"; exit }
+    if (NR % 2) printf "%.1f\n", v[(NR + 1) / 2]
+    else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+bench_maquina() {
+  local cpu
+  cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+  echo "$(date +%F), ${cpu:-unknown CPU}, $(nproc) cores, $(uname -r), load $(cut -d' ' -f1-3 /proc/loadavg)"
+}
