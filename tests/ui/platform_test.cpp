@@ -4,6 +4,7 @@
 #include "platform/locale_setup.h"
 #include "platform/single_instance.h"
 #include "platform/window_placement.h"
+#include "util/date_text.h"
 #include "util/format_settings.h"
 
 #include <QDir>
@@ -97,6 +98,13 @@ TEST(Locale, SeparatorsComeFromQtsLocaleData)
         {QLocale::German, QLocale::Germany, ",", ".", ".", ":"},
         {QLocale::French, QLocale::France, ",", nullptr, "/", ":"},
         {QLocale::Finnish, QLocale::Finland, ",", nullptr, ".", "."},
+        // Formats with invisible or combining characters and words of their
+        // own script: "d\u200F/M\u200F/yyyy", "H นาฬิกา mm นาที ss วินาที t",
+        // "ཆུ་ཚོད་ h སྐར་མ་ mm:ss AP t".
+        {QLocale::Arabic, QLocale::Egypt, "\u066B", "\u066C", "/", ":"},
+        {QLocale::Arabic, QLocale::SaudiArabia, "\u066B", "\u066C", "/", ":"},
+        {QLocale::Thai, QLocale::Thailand, ".", ",", "/", ":"},
+        {QLocale::Dzongkha, QLocale::Bhutan, ".", ",", "-", ":"},
     };
     for (const Caso& caso : casos) {
         const QLocale locale(caso.lingua, caso.territorio);
@@ -116,6 +124,34 @@ TEST(Locale, SeparatorsComeFromQtsLocaleData)
         EXPECT_EQ(f.separadorData, caso.data);
         EXPECT_EQ(f.separadorHora, caso.hora);
     }
+}
+
+// Whatever the locale, each separator is one visible character that is no
+// letter, and a date and a time written with them read back.
+TEST(Locale, EveryLocaleGivesVisibleSeparatorsThatReadBack)
+{
+    const auto locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 100);
+    for (const QLocale& locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        Util::Configuracao() = Util::Formatos{};
+        Plataforma::AplicarConvencoes(locale, 2026);
+        const Util::Formatos& f = Util::Configuracao();
+        for (const std::string* separador : {&f.separadorData, &f.separadorHora}) {
+            const QString texto = QString::fromStdString(*separador);
+            ASSERT_EQ(texto.size(), 1) << *separador;
+            const QChar c = texto.at(0);
+            EXPECT_FALSE(c.isLetterOrNumber() || c.isSpace() || c.isMark() ||
+                         c.category() == QChar::Other_Format)
+                << std::hex << static_cast<int>(c.unicode());
+        }
+        const double data = Util::CodificarData(2026, 12, 16);
+        EXPECT_EQ(Util::LerData(Util::DataParaTexto(data)), data);
+        const double hora = (4 * 3600 + 35 * 60 + 28) / 86400.0;
+        EXPECT_EQ(Util::LerHora(Util::HoraParaTexto(hora)), hora);
+    }
+    Util::Configuracao() = Util::Formatos{};
 }
 
 // --- Window centring ----------------------------------------------------------
