@@ -263,6 +263,8 @@ class TAplicativo : public QWidget {
     QPointer<QObject> receptorDaTecla_;
     // The activation event runs FormActivate once per showing of the window.
     bool ativacaoPendente_ = true;
+    // The clock's failure has been reported, and no tick has gone through since.
+    bool falhaDoRelogioRelatada_ = false;
 
     std::unique_ptr<TDialogoData> dialogoData_;
 };
