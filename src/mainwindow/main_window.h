@@ -270,6 +270,8 @@ class TAplicativo : public QWidget {
     // Hidden (or minimised) since its last showing: the clock rests meanwhile.
     bool oculta_ = false;
     void AoMostrarOuOcultar(bool mostrada); // stardate_page.cpp
+    // The clock's failure has been reported, and no tick has gone through since.
+    bool falhaDoRelogioRelatada_ = false;
 
     std::unique_ptr<TDialogoData> dialogoData_;
 };

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 namespace Janelas {
 
@@ -32,6 +33,24 @@ void ErroDeCalculo()
 {
     Plataforma::Mensagem(QString::fromUtf8(Calc::kErroCalculoDataEstelar),
                          Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
+}
+
+// The disabled pickers (automatic mode) set from the clock's reading: today,
+// or today moved by the fictional era, and now. Refused, with nothing more
+// set, when the date has no place on the page.
+Calc::Resultado<void> AcertarPeloRelogio(TAplicativo& janela, const QDateTime& agora)
+{
+    if (!janela.DataTerrestre->isEnabled()) {
+        const Calc::Resultado<double> hoje = Calc::DataDoRelogio(
+            Plataforma::ValorDaData(agora.date()), janela.OpcaoFormato->isChecked());
+        if (!hoje)
+            return Calc::Recusa{hoje.Motivo()};
+        if (Calc::Resultado<void> data = janela.DefinirDataTerrestre(*hoje); !data)
+            return data;
+    }
+    if (!janela.HoraTerrestre->isEnabled())
+        return janela.DefinirHoraTerrestre(Plataforma::ValorDaHora(agora.time()));
+    return {};
 }
 
 } // namespace
@@ -156,15 +175,16 @@ void TAplicativo::BotaoEditarClick()
 void TAplicativo::ContadorTimer()
 {
     // One reading of the clock, so that date and time cannot straddle midnight.
-    // A refused date ends the tick in the general error report.
-    const QDateTime agora = Relogio();
-    if (!DataTerrestre->isEnabled()) {
-        const double hoje = Plataforma::Exigir(
-            Calc::DataDoRelogio(Plataforma::ValorDaData(agora.date()), OpcaoFormato->isChecked()));
-        Plataforma::Exigir(DefinirDataTerrestre(hoje));
+    const Calc::Resultado<void> acerto = AcertarPeloRelogio(*this, Relogio());
+    // A clock the page cannot follow fails alike every second: the tick ends
+    // in the general error report once, and again only after a tick has gone
+    // through.
+    if (!acerto) {
+        if (!std::exchange(falhaDoRelogioRelatada_, true))
+            Plataforma::Exigir(acerto);
+        return;
     }
-    if (!HoraTerrestre->isEnabled())
-        Plataforma::Exigir(DefinirHoraTerrestre(Plataforma::ValorDaHora(agora.time())));
+    falhaDoRelogioRelatada_ = false;
     if (!DataTerrestre->isEnabled() && !HoraTerrestre->isEnabled())
         DataHoraTerrestreChange();
 }

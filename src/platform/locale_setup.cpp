@@ -17,18 +17,30 @@ QString PrimeiroCaractere(const QString& texto)
     return texto.left(texto.at(0).isHighSurrogate() && texto.size() > 1 ? 2 : 1);
 }
 
+// Blanks, quotes, format characters (the right-to-left mark in Arabic dates)
+// and combining marks (Thai and Tibetan vowel signs) separate nothing a
+// reader could see or type.
+bool Invisivel(QChar c)
+{
+    return c.isSpace() || c == QLatin1Char('\'') || c.isMark() ||
+           c.category() == QChar::Other_Format;
+}
+
 // The first separator between fields of a date or time format: the first
-// character after a field letter that is neither a letter, a blank nor a
-// quote. Empty when there is none.
+// visible character that follows a field and is not a letter. Fields are
+// Qt's pattern letters, all ASCII; letters of other scripts are words of the
+// format ("นาฬิกา", "ཆུ་ཚོད་"), and the punctuation inside or after such a word
+// is no separator. Empty when there is none.
 QString SeparadorDoFormato(const QString& formato)
 {
     bool depoisDeCampo = false;
     for (const QChar c : formato) {
-        if (c.isLetter()) {
-            depoisDeCampo = true;
-        } else if (depoisDeCampo && !c.isSpace() && c != QLatin1Char('\'')) {
+        if (Invisivel(c))
+            continue;
+        if (c.isLetter())
+            depoisDeCampo = c.unicode() < 0x80;
+        else if (depoisDeCampo)
             return QString(c);
-        }
     }
     return {};
 }

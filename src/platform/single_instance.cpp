@@ -32,44 +32,105 @@ QString NomeDoArquivo(const QString& nome)
     return (seguro.isEmpty() ? QStringLiteral("vortelix") : seguro) + QStringLiteral(".lock");
 }
 
-// A directory only this user can write to: a real directory (not a link),
-// owned by us, with no access for group or others.
-bool DiretorioPrivado(const QString& caminho)
+// A directory only this user can write to, opened without following a link
+// in its last component: a real directory owned by us, with no access for
+// group or others. -1 when it is anything else.
+int AbrirDiretorioPrivado(const QString& caminho)
 {
+    if (caminho.isEmpty() || !QDir::isAbsolutePath(caminho)) {
+        return -1;
+    }
+    const int fd = ::open(QFile::encodeName(caminho).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
     struct stat info {};
-    const QByteArray local = QFile::encodeName(caminho);
-    return !caminho.isEmpty() && QDir::isAbsolutePath(caminho) &&
-           ::lstat(local.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+    if (::fstat(fd, &info) != 0 || info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
-// $XDG_RUNTIME_DIR when it is what the standard promises; otherwise a
-// directory of our own under the temporary directory, created private. Empty
-// when neither can be trusted.
+bool DiretorioPrivado(const QString& caminho)
+{
+    const int fd = AbrirDiretorioPrivado(caminho);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// Creates the last component of the path with mode 0700; one that exists
+// already is left to the check that follows.
+void CriarPrivado(const QString& caminho)
+{
+    ::mkdir(QFile::encodeName(caminho).constData(), 0700);
+}
+
+// $XDG_RUNTIME_DIR as Qt finds it once anything asks for the runtime
+// location: created 0700 when missing, and then a private directory of ours,
+// not a link. Qt creates the directory but changes nothing that exists; doing
+// the same here first means that every start finds the same state.
+bool DiretorioDeExecucao(const QString& caminho)
+{
+    if (caminho.isEmpty() || !QDir::isAbsolutePath(caminho)) {
+        return false;
+    }
+    CriarPrivado(caminho);
+    return DiretorioPrivado(caminho);
+}
+
+// The user's cache directory ($XDG_CACHE_HOME, or ~/.cache), created with its
+// parents when missing as any program writing there would create it, and in
+// it a private directory of ours. Empty when there is no such place.
+QString DiretorioNoCache()
+{
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(cache)) {
+        const QString casa = qEnvironmentVariable("HOME");
+        if (!QDir::isAbsolutePath(casa)) {
+            return {};
+        }
+        cache = casa + QStringLiteral("/.cache");
+    }
+    QDir().mkpath(cache);
+    const QString nosso = cache + QStringLiteral("/vortelix");
+    CriarPrivado(nosso);
+    return DiretorioPrivado(nosso) ? nosso : QString();
+}
+
+// The lock's directory, the same at every start whatever the program did
+// since: $XDG_RUNTIME_DIR when it is, or once created is, what the standard
+// promises; else a directory of ours in the user's cache; else one under the
+// temporary directory, which other users can write to. Whatever exists
+// already must be a private directory of ours and not a link: another user
+// could plant one to share or steal the lock. Empty when nothing can be
+// trusted.
 QString DiretorioDoBloqueio()
 {
     const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (DiretorioPrivado(xdg)) {
+    if (DiretorioDeExecucao(xdg)) {
         return xdg;
     }
-    const QString reserva =
-        QDir::tempPath() + QStringLiteral("/vortelix-") + QString::number(::getuid());
-    const QByteArray local = QFile::encodeName(reserva);
-    if (::mkdir(local.constData(), 0700) != 0 && errno != EEXIST) {
-        return {};
+    const QString cache = DiretorioNoCache();
+    if (!cache.isEmpty()) {
+        return cache;
     }
-    // An existing entry may have been planted by someone else.
-    return DiretorioPrivado(reserva) ? reserva : QString();
+    const QString temporario =
+        QDir::tempPath() + QStringLiteral("/vortelix-") + QString::number(::getuid());
+    CriarPrivado(temporario);
+    return DiretorioPrivado(temporario) ? temporario : QString();
 }
 
 } // namespace
 
 InstanciaUnica::InstanciaUnica(const QString& nome)
 {
-    const QString diretorio = DiretorioDoBloqueio();
-    if (!diretorio.isEmpty()) {
-        caminho_ = diretorio + QLatin1Char('/') + NomeDoArquivo(nome);
-    }
+    diretorio_ = DiretorioDoBloqueio();
+    arquivo_ = NomeDoArquivo(nome);
 }
 
 InstanciaUnica::~InstanciaUnica()
@@ -83,14 +144,21 @@ InstanciaUnica::~InstanciaUnica()
 
 bool InstanciaUnica::Adquirir()
 {
-    if (descritor_ >= 0 || caminho_.isEmpty()) {
+    if (descritor_ >= 0 || diretorio_.isEmpty()) {
         return true;
     }
-    const QByteArray local = QFile::encodeName(caminho_);
+    // The directory is checked again as it is opened, and the file is made
+    // inside that very directory: nothing swapped in since the choice is used.
+    const int diretorio = AbrirDiretorioPrivado(diretorio_);
+    if (diretorio < 0) {
+        return true;
+    }
+    const QByteArray nome = QFile::encodeName(arquivo_);
     int fd = -1;
     do {
-        fd = ::open(local.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        fd = ::openat(diretorio, nome.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     } while (fd < 0 && errno == EINTR);
+    ::close(diretorio);
     if (fd < 0) {
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Only one instance per user: an exclusive flock() on a lock file in
-// $XDG_RUNTIME_DIR (or a private per-user fallback). The kernel releases the
+// $XDG_RUNTIME_DIR, or else in a private directory of the program in the
+// user's cache or, last, in the temporary directory. The kernel releases the
 // lock when the process ends, so a crash leaves no stale lock behind.
 
 #include <QString>
@@ -19,7 +20,8 @@ class InstanciaUnica {
     bool Adquirir();
 
   private:
-    QString caminho_;
+    QString diretorio_; // empty: no place could be trusted
+    QString arquivo_;
     int descritor_ = -1;
 };
 

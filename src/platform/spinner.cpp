@@ -34,7 +34,10 @@ struct AjusteNumerico::Estado : QObject {
     }
 
     Qt::Orientation orientacao;
-    QPointer<QLineEdit> edit;
+    // Held as a QObject: the filter sees the edit's last events from inside
+    // ~QWidget, when it is no longer a QLineEdit, and a QPointer<QLineEdit>
+    // would cast it down to one to compare it.
+    QPointer<QObject> vigiado;
     int minimo = 0;
     int maximo = 100;
     int posicao = 0;
@@ -52,6 +55,8 @@ struct AjusteNumerico::Estado : QObject {
     // A step may open a modal message (the DTF limit, say). The message takes
     // the mouse, so the release never reaches the spinner: ask the
     // application whether the button is still down before stepping again.
+    QLineEdit* Edit() const { return qobject_cast<QLineEdit*>(vigiado.data()); }
+
     bool BotaoJaSolto() const
     {
         return pressaoDoSistema && !(QGuiApplication::mouseButtons() & Qt::LeftButton);
@@ -69,6 +74,7 @@ struct AjusteNumerico::Estado : QObject {
     // the position. At a limit nothing is written, so no change event fires.
     void Passo(int sentido)
     {
+        QLineEdit* edit = Edit();
         long long lido = posicao;
         if (edit != nullptr && !edit->text().trimmed().isEmpty()) {
             lido = Util::TextoAgrupadoParaInteiro(edit->text().toStdString());
@@ -108,10 +114,10 @@ AjusteNumerico::AjusteNumerico(Qt::Orientation orientacao, QWidget* parent)
 
 void AjusteNumerico::Associar(QLineEdit* edit)
 {
-    if (estado_->edit != nullptr) {
-        estado_->edit->removeEventFilter(this);
+    if (estado_->vigiado != nullptr) {
+        estado_->vigiado->removeEventFilter(this);
     }
-    estado_->edit = edit;
+    estado_->vigiado = edit;
     if (edit == nullptr) {
         return;
     }
@@ -151,7 +157,7 @@ int AjusteNumerico::Maximo() const
 }
 QLineEdit* AjusteNumerico::Associado() const
 {
-    return estado_->edit;
+    return estado_->Edit();
 }
 
 void AjusteNumerico::Incrementar()
@@ -210,7 +216,7 @@ bool AjusteNumerico::eventFilter(QObject* objeto, QEvent* evento)
         }
         return QWidget::eventFilter(objeto, evento);
     }
-    if (objeto == estado_->edit && evento->type() == QEvent::KeyPress && isEnabled()) {
+    if (objeto == estado_->vigiado && evento->type() == QEvent::KeyPress && isEnabled()) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         const bool semModificador = (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (semModificador && tecla->key() == Qt::Key_Up) {

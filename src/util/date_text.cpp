@@ -125,9 +125,11 @@ std::int32_t CampoInteiro(const std::string& texto, std::string_view separador, 
 
 double CodificarData(int ano, int mes, int dia)
 {
+    // std::chrono keeps month and day in a byte: 269 would be a January.
     const year_month_day ymd{year{ano}, month{static_cast<unsigned>(mes)},
                              day{static_cast<unsigned>(dia)}};
-    if (ano < kAnoMinimo || ano > kAnoMaximo || mes < 1 || dia < 1 || !ymd.ok())
+    if (ano < kAnoMinimo || ano > kAnoMaximo || mes < 1 || mes > 12 || dia < 1 || dia > 31 ||
+        !ymd.ok())
         throw Falha("'" + std::to_string(dia) + "/" + std::to_string(mes) + "/" +
                     std::to_string(ano) + "' não é uma data válida.");
     return static_cast<double>((sys_days{ymd} - kOrigem).count());

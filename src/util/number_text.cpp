@@ -69,11 +69,55 @@ std::int64_t ContarCaracteres(std::string_view texto)
     return n;
 }
 
+// The digits of the smallest normal Real, 2^-16382, after the decimal point:
+// exactly 16382 of them.
+const std::string& DigitosDoMenorNormal()
+{
+    static const std::string digitos = [] {
+        std::string texto(16400, '\0');
+        const auto [fim, erro] =
+            std::to_chars(texto.data(), texto.data() + texto.size(),
+                          std::numeric_limits<long double>::min(), std::chars_format::fixed, 16382);
+        texto.resize(erro == std::errc{} ? static_cast<std::size_t>(fim - texto.data()) : 2);
+        return texto.substr(2); // after "0."
+    }();
+    return digitos;
+}
+
+// A value below the smallest normal Real, which from_chars refuses: x =
+// 0.digitos x 10^posicao, digitos without leading zeros, posicao <= 0. The
+// exact decimal sum x + 2^-16382 lies in the binade whose spacing is that of
+// the subnormals, so its one rounding there, less 2^-16382 (exact), is x
+// rounded to the nearest subnormal. False when the sum cannot be read.
+bool LerSubnormal(const std::string& digitos, long long posicao, bool negativo, long double& valor)
+{
+    const std::string& minimo = DigitosDoMenorNormal();
+    std::string soma(static_cast<std::size_t>(-posicao), '0');
+    soma += digitos;
+    if (soma.size() < minimo.size())
+        soma.append(minimo.size() - soma.size(), '0');
+    int vaiUm = 0;
+    for (std::size_t i = minimo.size(); i-- > 0;) {
+        const int d = (soma[i] - '0') + (minimo[i] - '0') + vaiUm;
+        soma[i] = static_cast<char>('0' + d % 10);
+        vaiUm = d / 10;
+    }
+    // x < 2^-16382, so the sum stays below 2^-16381 < 1: no carry is left.
+    soma.insert(0, "0.");
+    long double lido = 0;
+    const auto [fim, erro] = std::from_chars(soma.data(), soma.data() + soma.size(), lido);
+    if (erro != std::errc{} || fim != soma.data() + soma.size())
+        return false;
+    const long double x = lido - std::numeric_limits<long double>::min();
+    valor = negativo ? -x : x;
+    return true;
+}
+
 // The locale's number form: [sign] digits with at most one decimal separator
 // [E|e [sign] digits]. The digits go to std::from_chars in the "C" form, so
 // the result never depends on the C library's locale. False when the text is
-// not of that form or its value overflows; a value too small for a Real reads
-// as zero.
+// not of that form or its value overflows; a value below the subnormal range
+// reads as zero.
 bool LerReal(std::string_view texto, long double& valor)
 {
     const std::string& separador = SeparadorDecimal();
@@ -126,19 +170,15 @@ bool LerReal(std::string_view texto, long double& valor)
     const auto [fim, erro] = std::from_chars(normal.data(), normal.data() + normal.size(), lido);
     if (erro == std::errc::result_out_of_range) {
         // from_chars reports underflow and overflow alike; tell them apart by
-        // the decimal magnitude of the text.
-        long long magnitude = 0;
-        const std::size_t primeiro = inteiros.find_first_not_of('0');
-        if (primeiro != std::string::npos) {
-            magnitude = static_cast<long long>(inteiros.size() - primeiro);
-        } else {
-            const std::size_t p = fracao.find_first_not_of('0');
-            if (p == std::string::npos) {
-                valor = 0;
-                return true;
-            }
-            magnitude = -static_cast<long long>(p);
+        // the decimal magnitude of the text: 10^(magnitude-1) <= |x| < 10^magnitude.
+        const std::string digitos = inteiros + fracao;
+        const std::size_t primeiro = digitos.find_first_not_of('0');
+        if (primeiro == std::string::npos) {
+            valor = 0;
+            return true;
         }
+        long long magnitude =
+            static_cast<long long>(inteiros.size()) - static_cast<long long>(primeiro);
         long long e = 0;
         for (char c : expoente) {
             e = e * 10 + (c - '0');
@@ -148,8 +188,12 @@ bool LerReal(std::string_view texto, long double& valor)
         magnitude += expoenteNegativo ? -e : e;
         if (magnitude > 0)
             return false;
-        valor = negativo ? -0.0L : 0.0L;
-        return true;
+        // Below 10^-4951, under half the smallest subnormal, only zero is near.
+        if (magnitude <= -4951) {
+            valor = negativo ? -0.0L : 0.0L;
+            return true;
+        }
+        return LerSubnormal(digitos.substr(primeiro), magnitude, negativo, valor);
     }
     if (erro != std::errc{} || fim != normal.data() + normal.size())
         return false;
@@ -645,7 +689,8 @@ std::string FormatarInteiro(long double valor)
         const long double passo = std::signbit(valor) ? -1.0L : 1.0L;
         if (resto > 0.5L || (resto == 0.5L && std::fmod(inteiro, 2.0L) != 0))
             inteiro += passo;
-        if (inteiro < -kDoisA63 || inteiro >= kDoisA63)
+        // A magnitude of 2^63 or more does not fit, -2^63 included.
+        if (std::fabs(inteiro) >= kDoisA63)
             return ZeroComTresCasas();
         return Agrupar(InteiroParaTexto(static_cast<std::int64_t>(inteiro)), -1);
     } catch (...) {

@@ -77,6 +77,10 @@ TEST_F(DataTexto, RecusaDatasForaDoIntervaloOuInexistentes)
     EXPECT_THROW(CodificarData(2024, 13, 1), Falha);
     EXPECT_THROW(CodificarData(2024, 0, 1), Falha);
     EXPECT_THROW(CodificarData(2024, 1, -1), Falha);
+    // Month and day are no bytes: 3593 is no September (3593 = 14 * 256 + 9),
+    // 257 no first day.
+    EXPECT_THROW(CodificarData(75, 3593, 14), Falha);
+    EXPECT_THROW(CodificarData(2024, 1, 257), Falha);
 
     const double invalidos[] = {NAN, INFINITY, -INFINITY, -693594, 2958466, 1e300};
     for (double v : invalidos) {

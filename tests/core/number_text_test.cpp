@@ -69,7 +69,10 @@ TEST_F(TextoNumerico, TextoParaRealReadsTheLocaleFormOrGivesZero)
         {"0x10", 0},
         {"1e5000", 0}, // overflows a Real
         {"-1e5000", 0},
-        {"1e-5000", 0}, // underflow reads as zero
+        {"1e-5000", 0},        // below the subnormals: zero
+        {"1e-4940", 1e-4940L}, // a subnormal reads as its value
+        {"-3,64519953188247E-4951", -std::numeric_limits<long double>::denorm_min()},
+        {"1e-4951", 0}, // under half the smallest subnormal
         {"0e99999999999999999999", 0},
         {"1e4000", 1e4000L},
         {"00012,50", 12.5L},
@@ -359,7 +362,8 @@ TEST_F(TextoNumerico, FormatarInteiroRoundsTiesToEvenAndGroups)
         {-1234567.5L, "-1.234.568"},
         {999.5L, "1.000"},
         {9.2e18L, "9.200.000.000.000.000.000"},
-        {-0x1p63L, "-9.223.372.036.854.775.808"},
+        {-0x1p63L, "0,000"}, // a magnitude of 2^63 does not fit either
+        {-0x1p63L + 1024, "-9.223.372.036.854.774.784"},
         {1e19L, "0,000"}, // does not fit in Int64
         {0x1p63L, "0,000"},
         {kInf, "0,000"},

@@ -4,6 +4,7 @@
 #include "platform/locale_setup.h"
 #include "platform/single_instance.h"
 #include "platform/window_placement.h"
+#include "util/date_text.h"
 #include "util/format_settings.h"
 
 #include <QDir>
@@ -97,6 +98,13 @@ TEST(Locale, SeparatorsComeFromQtsLocaleData)
         {QLocale::German, QLocale::Germany, ",", ".", ".", ":"},
         {QLocale::French, QLocale::France, ",", nullptr, "/", ":"},
         {QLocale::Finnish, QLocale::Finland, ",", nullptr, ".", "."},
+        // Formats with invisible or combining characters and words of their
+        // own script: "d\u200F/M\u200F/yyyy", "H นาฬิกา mm นาที ss วินาที t",
+        // "ཆུ་ཚོད་ h སྐར་མ་ mm:ss AP t".
+        {QLocale::Arabic, QLocale::Egypt, "\u066B", "\u066C", "/", ":"},
+        {QLocale::Arabic, QLocale::SaudiArabia, "\u066B", "\u066C", "/", ":"},
+        {QLocale::Thai, QLocale::Thailand, ".", ",", "/", ":"},
+        {QLocale::Dzongkha, QLocale::Bhutan, ".", ",", "-", ":"},
     };
     for (const Caso& caso : casos) {
         const QLocale locale(caso.lingua, caso.territorio);
@@ -116,6 +124,34 @@ TEST(Locale, SeparatorsComeFromQtsLocaleData)
         EXPECT_EQ(f.separadorData, caso.data);
         EXPECT_EQ(f.separadorHora, caso.hora);
     }
+}
+
+// Whatever the locale, each separator is one visible character that is no
+// letter, and a date and a time written with them read back.
+TEST(Locale, EveryLocaleGivesVisibleSeparatorsThatReadBack)
+{
+    const auto locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(locales.size(), 100);
+    for (const QLocale& locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        Util::Configuracao() = Util::Formatos{};
+        Plataforma::AplicarConvencoes(locale, 2026);
+        const Util::Formatos& f = Util::Configuracao();
+        for (const std::string* separador : {&f.separadorData, &f.separadorHora}) {
+            const QString texto = QString::fromStdString(*separador);
+            ASSERT_EQ(texto.size(), 1) << *separador;
+            const QChar c = texto.at(0);
+            EXPECT_FALSE(c.isLetterOrNumber() || c.isSpace() || c.isMark() ||
+                         c.category() == QChar::Other_Format)
+                << std::hex << static_cast<int>(c.unicode());
+        }
+        const double data = Util::CodificarData(2026, 12, 16);
+        EXPECT_EQ(Util::LerData(Util::DataParaTexto(data)), data);
+        const double hora = (4 * 3600 + 35 * 60 + 28) / 86400.0;
+        EXPECT_EQ(Util::LerHora(Util::HoraParaTexto(hora)), hora);
+    }
+    Util::Configuracao() = Util::Formatos{};
 }
 
 // --- Window centring ----------------------------------------------------------
@@ -196,55 +232,80 @@ TEST(InstanciaUnica, SecondHolderIsRefusedUntilTheFirstEnds)
     EXPECT_TRUE(segunda.Adquirir());
 }
 
-TEST(InstanciaUnica, FallsBackToAPrivateDirectoryWhenTheRuntimeDirectoryIsUnusable)
+// Where the lock goes, the same at every start: the runtime directory made
+// ready as Qt makes it, else a private directory in the user's cache, else one
+// in the temporary directory; nothing that exists there may be a link.
+TEST(InstanciaUnica, TheLockGoesToTheFirstPlaceThatIsOrCanBeMadePrivate)
 {
-    QTemporaryDir temporario;
-    ASSERT_TRUE(temporario.isValid());
-    const QByteArray tmp = QFile::encodeName(temporario.path());
-    VariavelDeAmbiente tmpdir("TMPDIR", &tmp);
-    const QString reserva =
-        temporario.path() + QStringLiteral("/vortelix-") + QString::number(::getuid());
-    const QString arquivo = reserva + QStringLiteral("/calculadora-zendralitica.lock");
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    const QString uid = QString::number(::getuid());
+    const auto caminho = [&](const char* relativo) {
+        return raiz.path() + QLatin1Char('/') + QString::fromUtf8(relativo);
+    };
+    const QString alvo = caminho("alvo"); // a planted link's target: must stay empty
 
-    QTemporaryDir aberto; // readable and writable by everyone: not a runtime directory
-    ASSERT_TRUE(aberto.isValid());
-    ::chmod(QFile::encodeName(aberto.path()).constData(), 0777);
-    const QByteArray abertoCaminho = QFile::encodeName(aberto.path());
-    const QByteArray relativo("relativo");
+    struct Caso {
+        const char* nome;
+        const char* execucao; // XDG_RUNTIME_DIR under raiz ("" unset; "relativo" as it stands)
+        const char* cache;    // XDG_CACHE_HOME under raiz ("" unset)
+        bool casa;            // HOME set to raiz/casa
+        const char* elo;      // a link to alvo planted there beforehand ("" none)
+        const char* esperado; // the lock's directory ("" none: starts are unprotected)
+    };
+    const Caso casos[] = {
+        {"runtime directory missing: created", "execucao", "", true, "", "execucao"},
+        {"runtime directory ours but open to others", "aberta", "", true, "",
+         "casa/.cache/vortelix"},
+        {"runtime directory relative", "relativo", "", true, "", "casa/.cache/vortelix"},
+        {"runtime directory a link", "elo", "", true, "elo", "casa/.cache/vortelix"},
+        {"unset: the user's cache", "", "", true, "tmp/vortelix-", "casa/.cache/vortelix"},
+        {"unset: XDG_CACHE_HOME, made with its parents", "", "cache/a/b", true, "",
+         "cache/a/b/vortelix"},
+        {"the cache's entry a link", "", "", true, "casa/.cache/vortelix", "tmp/vortelix-"},
+        {"no cache, and a link in the temporary directory", "", "", false, "tmp/vortelix-", ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_TRUE(QDir(raiz.path()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(caminho("tmp")) && QDir().mkpath(caminho("casa/.cache")));
+        ASSERT_TRUE(QDir().mkpath(caminho("aberta")) && QDir().mkpath(alvo));
+        ::chmod(QFile::encodeName(caminho("aberta")).constData(), 0755);
+        ::chmod(QFile::encodeName(alvo).constData(), 0700);
+        const auto local = [&](const char* relativo) {
+            QString c = caminho(relativo);
+            if (c.endsWith(QLatin1Char('-')))
+                c += uid;
+            return c;
+        };
+        if (*caso.elo != '\0') {
+            ASSERT_TRUE(QFile::link(alvo, local(caso.elo)));
+        }
 
-    for (const QByteArray* xdg :
-         {static_cast<const QByteArray*>(nullptr), &abertoCaminho, &relativo}) {
-        SCOPED_TRACE(xdg != nullptr ? xdg->toStdString() : "unset");
-        VariavelDeAmbiente ambiente("XDG_RUNTIME_DIR", xdg);
+        const QByteArray execucao = QByteArrayView(caso.execucao) == "relativo"
+                                        ? QByteArray("relativo")
+                                        : QFile::encodeName(caminho(caso.execucao));
+        const QByteArray cache = QFile::encodeName(caminho(caso.cache));
+        const QByteArray casa = QFile::encodeName(caminho("casa"));
+        const QByteArray tmp = QFile::encodeName(caminho("tmp"));
+        VariavelDeAmbiente vExecucao("XDG_RUNTIME_DIR", *caso.execucao ? &execucao : nullptr);
+        VariavelDeAmbiente vCache("XDG_CACHE_HOME", *caso.cache ? &cache : nullptr);
+        VariavelDeAmbiente vCasa("HOME", caso.casa ? &casa : nullptr);
+        VariavelDeAmbiente vTmp("TMPDIR", &tmp);
+
         Plataforma::InstanciaUnica primeira(kNome);
         Plataforma::InstanciaUnica segunda(kNome);
         EXPECT_TRUE(primeira.Adquirir());
-        EXPECT_FALSE(segunda.Adquirir());
-        EXPECT_TRUE(QFileInfo::exists(arquivo));
-        EXPECT_TRUE(QDir(aberto.path()).isEmpty());
-
-        struct stat info {};
-        ASSERT_EQ(::lstat(QFile::encodeName(reserva).constData(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_EQ(segunda.Adquirir(), *caso.esperado == '\0');
+        EXPECT_TRUE(QDir(alvo).isEmpty());
+        if (*caso.esperado != '\0') {
+            const QString diretorio = local(caso.esperado);
+            EXPECT_TRUE(
+                QFileInfo::exists(diretorio + QStringLiteral("/calculadora-zendralitica.lock")));
+            struct stat info {};
+            ASSERT_EQ(::lstat(QFile::encodeName(diretorio).constData(), &info), 0);
+            EXPECT_TRUE(S_ISDIR(info.st_mode));
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
+        }
     }
-}
-
-TEST(InstanciaUnica, PlantedFallbackLinkIsNotFollowedAndStartsUnprotected)
-{
-    QTemporaryDir temporario;
-    QTemporaryDir alvo;
-    ASSERT_TRUE(temporario.isValid() && alvo.isValid());
-    ::chmod(QFile::encodeName(alvo.path()).constData(), 0700);
-    const QByteArray tmp = QFile::encodeName(temporario.path());
-    VariavelDeAmbiente tmpdir("TMPDIR", &tmp);
-    VariavelDeAmbiente xdg("XDG_RUNTIME_DIR", nullptr);
-    const QString reserva =
-        temporario.path() + QStringLiteral("/vortelix-") + QString::number(::getuid());
-    ASSERT_TRUE(QFile::link(alvo.path(), reserva));
-
-    Plataforma::InstanciaUnica primeira(kNome);
-    Plataforma::InstanciaUnica segunda(kNome);
-    EXPECT_TRUE(primeira.Adquirir());
-    EXPECT_TRUE(segunda.Adquirir()) << "no lock could be made, so nothing refuses a start";
-    EXPECT_TRUE(QDir(alvo.path()).isEmpty());
 }

@@ -190,6 +190,18 @@ TEST_F(Spinner, BlankEditStepsFromThePosition)
     EXPECT_EQ(ajuste->Posicao(), 5);
 }
 
+// The edit's last events pass the spinner's filter from inside ~QWidget, when
+// it is no longer a QLineEdit; the spinner then steps its position alone.
+TEST_F(Spinner, AnEditDestroyedFirstLeavesTheSpinnerStepping)
+{
+    Montar(Qt::Vertical, 0, 10, QStringLiteral("3"));
+    edit->setFocus();
+    delete edit;
+    EXPECT_EQ(ajuste->Associado(), nullptr);
+    ajuste->Incrementar();
+    EXPECT_EQ(ajuste->Posicao(), 1);
+}
+
 TEST_F(Spinner, SitsAgainstTheEditsRightEdge)
 {
     Montar(Qt::Vertical, 1, 10, QStringLiteral("1"));

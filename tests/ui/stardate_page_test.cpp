@@ -283,6 +283,46 @@ TEST_F(PaginaData, TicksOn29FebruaryWithTheSwitchOnShowThe28thQuietly)
     EXPECT_TRUE(Mensagens().isEmpty());
 }
 
+TEST_F(PaginaData, AClockThePageCannotFollowIsReportedOnceUntilATickGoesThrough)
+{
+    struct Caso {
+        QDate data;
+        bool ficcional;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {QDate(9650, 1, 1), true, "'1/1/10000' não é uma data válida."},
+        {QDate(10000, 1, 1), false,
+         "Data fora do intervalo do calendário (14/09/1752 a 31/12/9999)."},
+        {QDate(1752, 9, 13), false,
+         "Data fora do intervalo do calendário (14/09/1752 a 31/12/9999)."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.data.toString(Qt::ISODate).toStdString());
+        NovaJanela();
+        if (caso.ficcional)
+            Ligar();
+        const qsizetype antes = Mensagens().size();
+        AjustarRelogio(caso.data, QTime(12, 0, 0));
+        for (int i = 0; i < 3; ++i)
+            Tique();
+        ASSERT_EQ(Mensagens().size(), antes + 1);
+        EXPECT_EQ(Mensagens().back().titulo, QString::fromUtf8(kTituloDoPrograma));
+        EXPECT_EQ(Mensagens().back().texto, QString::fromUtf8(caso.motivo));
+        EXPECT_TRUE(ModoAutomatico());
+
+        // A tick that goes through, and the next failure is reported again, once.
+        AjustarRelogio(QDate(2024, 5, 17), QTime(12, 0, 0));
+        Tique();
+        EXPECT_FALSE(Estelar().isEmpty());
+        EXPECT_EQ(Mensagens().size(), antes + 1);
+        AjustarRelogio(caso.data, QTime(12, 0, 1));
+        Tique();
+        Tique();
+        EXPECT_EQ(Mensagens().size(), antes + 2);
+    }
+}
+
 TEST_F(PaginaData, WithoutTheSwitch29FebruaryIsAnOrdinaryDay)
 {
     AjustarRelogio(QDate(2024, 2, 29), QTime(12, 0, 0));
