@@ -115,21 +115,22 @@ void Ftd(std::string_view fator, std::string_view a, std::string_view d, std::st
         FUZZ_EXIGIR(!r.Motivo().empty(), "a refusal without a message");
         return;
     }
+    const std::string& distancia = r->distancia;
     const long double f = Util::TextoParaReal(fator);
     const long double t = Anos(a, d, h, m);
     if (f == 0 || t == 0) {
-        FUZZ_EXIGIR(*r == "<Distância>", *r);
+        FUZZ_EXIGIR(distancia == "<Distância>", distancia);
         return;
     }
     if (f > 9.995L) {
-        FUZZ_EXIGIR(*r == "Infinito", *r);
+        FUZZ_EXIGIR(distancia == "Infinito", distancia);
         return;
     }
-    FUZZ_EXIGIR(FormaComTresCasas(*r), *r);
+    FUZZ_EXIGIR(FormaComTresCasas(distancia), distancia);
     const long double esperado = *Calc::VelocidadeDeDobra(f) * t;
-    const long double lido = Calc::LerDistancia(*r);
+    const long double lido = Calc::LerDistancia(distancia);
     FUZZ_EXIGIR(std::fabs(lido - esperado) <= 0.001L + std::fabs(esperado) * 1e-13L,
-                *r + " for " + Texto(esperado));
+                distancia + " for " + Texto(esperado));
 }
 
 void Dtf(std::string_view distancia, std::string_view a, std::string_view d, std::string_view h,
