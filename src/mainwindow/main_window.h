@@ -272,6 +272,7 @@ class TAplicativo : public QWidget {
     void AoMostrarOuOcultar(bool mostrada); // stardate_page.cpp
     // The clock's failure has been reported, and no tick has gone through since.
     bool falhaDoRelogioRelatada_ = false;
+    void RelatarFalhaDoRelogio(const Calc::Resultado<void>& falha); // stardate_page.cpp
 
     std::unique_ptr<TDialogoData> dialogoData_;
 };

@@ -176,17 +176,22 @@ void TAplicativo::ContadorTimer()
 {
     // One reading of the clock, so that date and time cannot straddle midnight.
     const Calc::Resultado<void> acerto = AcertarPeloRelogio(*this, Relogio());
-    // A clock the page cannot follow fails alike every second: the tick ends
-    // in the general error report once, and again only after a tick has gone
-    // through.
     if (!acerto) {
-        if (!std::exchange(falhaDoRelogioRelatada_, true))
-            Plataforma::Exigir(acerto);
+        RelatarFalhaDoRelogio(acerto);
         return;
     }
     falhaDoRelogioRelatada_ = false;
     if (!DataTerrestre->isEnabled() && !HoraTerrestre->isEnabled())
         DataHoraTerrestreChange();
+}
+
+// A clock the page cannot follow fails alike every second: the failure ends
+// in the general error report once, and again only after a tick has gone
+// through.
+void TAplicativo::RelatarFalhaDoRelogio(const Calc::Resultado<void>& falha)
+{
+    if (!std::exchange(falhaDoRelogioRelatada_, true))
+        Plataforma::Exigir(falha);
 }
 
 // A hidden window's clock rests: no wake-ups for a page nobody sees. Shown

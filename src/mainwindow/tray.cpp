@@ -82,12 +82,16 @@ void TAplicativo::FormActivate()
         PaginaDobraPaginas->setCurrentWidget(PaginaDobraPagina1);
 
     // Automatic mode shows now at once; the next tick recalculates (and applies
-    // the fictional 350 years).
+    // the fictional 350 years). A clock the pickers cannot hold is the tick's
+    // failure too, and is reported as the tick reports it.
     const QDateTime agora = Relogio();
+    Calc::Resultado<void> acerto;
     if (!DataTerrestre->isEnabled())
-        Plataforma::Exigir(DefinirDataTerrestre(Plataforma::ValorDaData(agora.date())));
-    if (!HoraTerrestre->isEnabled())
-        Plataforma::Exigir(DefinirHoraTerrestre(Plataforma::ValorDaHora(agora.time())));
+        acerto = DefinirDataTerrestre(Plataforma::ValorDaData(agora.date()));
+    if (acerto && !HoraTerrestre->isEnabled())
+        acerto = DefinirHoraTerrestre(Plataforma::ValorDaHora(agora.time()));
+    if (!acerto)
+        RelatarFalhaDoRelogio(acerto);
 }
 
 void TAplicativo::FormDeactivate()

@@ -298,7 +298,7 @@ TEST_F(PaginaData, AClockThePageCannotFollowIsReportedOnceUntilATickGoesThrough)
          "Data fora do intervalo do calendário (14/09/1752 a 31/12/9999)."},
     };
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.data.toString(Qt::ISODate).toStdString());
+        SCOPED_TRACE(caso.data.toString(QStringLiteral("d/M/yyyy")).toStdString());
         NovaJanela();
         if (caso.ficcional)
             Ligar();
@@ -320,6 +320,23 @@ TEST_F(PaginaData, AClockThePageCannotFollowIsReportedOnceUntilATickGoesThrough)
         Tique();
         Tique();
         EXPECT_EQ(Mensagens().size(), antes + 2);
+
+        // Hidden and shown again, the page catches up with the same clock and
+        // the window sets the pickers from it: nothing new to report.
+        janela_->FormDeactivate();
+        Q_EMIT janela_->DadosIcone->activated(QSystemTrayIcon::Trigger);
+        ASSERT_TRUE(janela_->isVisible());
+        EXPECT_EQ(Mensagens().size(), antes + 2);
+
+        // The first failure met at showing is reported once.
+        AjustarRelogio(QDate(2024, 5, 17), QTime(12, 0, 0));
+        Tique();
+        janela_->FormDeactivate();
+        AjustarRelogio(caso.data, QTime(12, 0, 2));
+        Q_EMIT janela_->DadosIcone->activated(QSystemTrayIcon::Trigger);
+        EXPECT_EQ(Mensagens().size(), antes + 3);
+        Tique();
+        EXPECT_EQ(Mensagens().size(), antes + 3);
     }
 }
 
