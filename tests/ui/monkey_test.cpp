@@ -7,7 +7,9 @@
 //   computes from the texts the page shows now, and the latter whenever the
 //   event changed an input the output is calculated from;
 // - a tick shows at most one message, and a clock the page cannot follow is
-//   reported once, again only after a tick has gone through.
+//   reported once, again only after a tick has gone through;
+// - the window shown again in automatic mode catches up with the clock as a
+//   tick does, and reports by the same rule.
 #include "window_fixture.h"
 
 #include "calc/calendar.h"
@@ -261,26 +263,67 @@ class Macaco : public JanelaDeTeste {
         Registrar("tick " + agora_.toString(Qt::ISODate) +
                   (janela_->OpcaoFormato->isChecked() ? " fictional" : ""));
 
-        // The clock the page cannot follow: the refusal of its date.
-        const bool ficcional = janela_->OpcaoFormato->isChecked();
-        const Calc::Resultado<double> dia = Calc::DataDoRelogio(ValorDaData(data), ficcional);
-        const bool falha = !dia || !Calc::DiaDoCalendario(*dia);
-
         const qsizetype antes = Mensagens().size();
         JanelaDeTeste::Tique();
-        const QList<MensagemExibida> vistas = Mensagens().mid(antes);
-        ASSERT_LE(vistas.size(), 1) << "a tick showed more than one message";
-        const bool relatada =
-            !vistas.isEmpty() && vistas[0].titulo == QString::fromUtf8(kTituloDoPrograma);
-        if (falha) {
-            ASSERT_EQ(relatada, !falhaRelatada_)
-                << "a failing clock is reported once until a tick goes through";
+        bool relatar = false;
+        if (!DiaDoRelogio()) {
+            relatar = !falhaRelatada_;
             falhaRelatada_ = true;
         } else {
-            ASSERT_FALSE(relatada) << vistas[0].texto.toStdString();
             falhaRelatada_ = false;
             tiqueCompleto_ = true;
         }
+        ConferirRelato("tick", antes, relatar, 1);
+    }
+
+    // The day the page follows the clock on in automatic mode; none where the
+    // page cannot follow it.
+    std::optional<double> DiaDoRelogio() const
+    {
+        const Calc::Resultado<double> dia =
+            Calc::DataDoRelogio(ValorDaData(agora_.date()), janela_->OpcaoFormato->isChecked());
+        if (!dia || !Calc::DiaDoCalendario(*dia))
+            return std::nullopt;
+        return *dia;
+    }
+
+    // Shown again in automatic mode, the page catches up with the clock as a
+    // tick would; then the window sets the pickers from the clock unmoved by
+    // the fictional era, and a clock they cannot hold fails too. Both failures
+    // are reported by the tick's rule.
+    void AoVoltar(qsizetype antes)
+    {
+        bool relatar = false;
+        if (!DiaDoRelogio()) {
+            relatar = !falhaRelatada_;
+            falhaRelatada_ = true;
+        } else {
+            falhaRelatada_ = false;
+            retorno_ = true;
+            if (!Calc::DiaDoCalendario(ValorDaData(agora_.date()))) {
+                relatar = true;
+                falhaRelatada_ = true;
+            }
+        }
+        ConferirRelato("showing", antes, relatar, 2);
+    }
+
+    // The messages shown since `antes`: the general error report exactly when
+    // `relatar`, at most one other message (the stardate's note on a year
+    // before the reference), and at most `maximo` in all.
+    void ConferirRelato(const char* quando, qsizetype antes, bool relatar, qsizetype maximo)
+    {
+        const QString titulo = QString::fromUtf8(kTituloDoPrograma);
+        qsizetype relatos = 0, outras = 0;
+        std::string textos;
+        for (const MensagemExibida& vista : Mensagens().mid(antes)) {
+            ++(vista.titulo == titulo ? relatos : outras);
+            textos += " \"" + vista.texto.toStdString() + "\"";
+        }
+        ASSERT_EQ(relatos, relatar ? 1 : 0)
+            << quando << ": a failing clock is reported once until a tick goes through;" << textos;
+        ASSERT_LE(outras, 1) << quando << " showed a message twice:" << textos;
+        ASSERT_LE(relatos + outras, maximo) << quando << " showed more than one message:" << textos;
     }
 
     // Inside the date entry dialog: random keys and texts, then OK, Cancel,
@@ -377,6 +420,7 @@ class Macaco : public JanelaDeTeste {
             s->antesSaidas = Textos(s->saidas);
         }
         tiqueCompleto_ = false;
+        retorno_ = false;
     }
 
     void ConferirPagina()
@@ -423,12 +467,13 @@ class Macaco : public JanelaDeTeste {
                                 Q::fromStdString(r->quilometros)};
             Conferir("Distâncias", distancias_, n, Mudou(distancias_));
         }
-        if (tiqueCompleto_ || !Parada(data_)) {
+        if (tiqueCompleto_ || retorno_ || !Parada(data_)) {
             // The stardate page follows its pickers; each field shows what it
             // showed, or what the system now chosen gives. A tick that went
-            // through has recalculated all of it.
-            const double data = j.ValorDataTerrestre();
-            const double hora = j.ValorHoraTerrestre();
+            // through has recalculated all of it; so has the catch-up at a
+            // showing, from the clock, before the pickers were set again.
+            const double data = retorno_ ? *DiaDoRelogio() : j.ValorDataTerrestre();
+            const double hora = retorno_ ? ValorDaHora(agora_.time()) : j.ValorHoraTerrestre();
             std::optional<QStringList> n;
             if (j.OpcaoFormato->isChecked()) {
                 const auto f = Calc::CalculoDataEF(data, hora);
@@ -441,7 +486,7 @@ class Macaco : public JanelaDeTeste {
                     Q::fromStdString(c.textoDiaJuliano), Q::fromStdString(c.dataEstelar),
                     c.dataPorExtenso ? Q::fromStdString(*c.dataPorExtenso) : data_.antesSaidas[2]};
             }
-            Conferir("Data Estelar", data_, n, tiqueCompleto_);
+            Conferir("Data Estelar", data_, n, tiqueCompleto_ || retorno_);
         }
     }
 
@@ -499,17 +544,14 @@ class Macaco : public JanelaDeTeste {
     Secao fdt_, ftd_, dtf_, distancias_, data_;
     bool falhaRelatada_ = false;
     bool tiqueCompleto_ = false;
+    bool retorno_ = false; // the window shown again has caught up with the clock
     int holds_ = 4;
     int indice_ = 0;
     std::deque<QString> recentes_;
     QTimer fechaPopups_;
 };
 
-// Disabled until its model of the page learns that the clock rests while the
-// window is hidden and catches up when it is shown again: it takes that
-// catch-up for an output no event explains. Run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(Macaco, DISABLED_ThousandsOfRandomEventsKeepThePageWithTheCore)
+TEST_F(Macaco, ThousandsOfRandomEventsKeepThePageWithTheCore)
 {
     TAplicativo& j = *janela_;
     fdt_ = {{j.FatorValor1, j.DistaValor1},
@@ -531,8 +573,12 @@ TEST_F(Macaco, DISABLED_ThousandsOfRandomEventsKeepThePageWithTheCore)
 
     for (indice_ = 0; indice_ < kEventos; ++indice_) {
         Lembrar();
+        const bool oculta = !j.isVisible();
+        const qsizetype antes = Mensagens().size();
         try {
             Evento();
+            if (oculta && j.isVisible() && !j.DataTerrestre->isEnabled())
+                AoVoltar(antes);
         } catch (const std::exception& e) {
             FAIL() << "an exception escaped a handler: " << e.what() << "\n" << Recentes();
         } catch (...) {
