@@ -3,7 +3,10 @@
 // integers of fields 3, 4 and 5, DeslocarEra with the sign in field 6.
 //
 // What passes a failure on throws only Util::Falha; what has a fallback
-// throws nothing; every date and time written reads back as itself.
+// throws nothing; every date and time written reads back as itself. The
+// calendar's readers take what the date and time readers take, the dates
+// only within the calendar, and refuse the rest with the readers' messages.
+#include "calc/calendar.h"
 #include "fuzz_support.h"
 #include "util/date_text.h"
 #include "util/number_text.h"
@@ -27,7 +30,16 @@ bool DiaValido(double d)
 void Leitores(std::string_view t)
 {
     double data = 0;
-    const bool lida = SoFalha("LerData", [&] { data = Util::LerData(t); });
+    std::string motivo;
+    const auto lerData = [&] {
+        try {
+            data = Util::LerData(t);
+        } catch (const Util::Falha& falha) {
+            motivo = falha.what();
+            throw;
+        }
+    };
+    const bool lida = SoFalha("LerData", lerData);
     const double comReserva = SemExcecao("TextoParaData", [&] { return Util::TextoParaData(t); });
     if (lida) {
         FUZZ_EXIGIR(DiaValido(data), Texto(data));
@@ -36,16 +48,63 @@ void Leitores(std::string_view t)
     } else {
         FUZZ_EXIGIR(comReserva == std::numeric_limits<double>::infinity(), Texto(comReserva));
     }
+    const auto doCalendario =
+        SemExcecao("LerDataDoCalendario", [&] { return Calc::LerDataDoCalendario(t); });
+    if (!lida) {
+        FUZZ_EXIGIR(!doCalendario && doCalendario.Motivo() == motivo, doCalendario.Motivo());
+    } else if (data < Calc::kPrimeiraData || data > Calc::kUltimaData) {
+        FUZZ_EXIGIR(!doCalendario && doCalendario.Motivo() == Calc::DiaDoCalendario(data).Motivo(),
+                    std::string(t));
+    } else {
+        FUZZ_EXIGIR(doCalendario && *doCalendario == data, std::string(t));
+    }
 
     double hora = 0;
-    const bool horaLida = SoFalha("LerHora", [&] { hora = Util::LerHora(t); });
+    const auto lerHora = [&] {
+        try {
+            hora = Util::LerHora(t);
+        } catch (const Util::Falha& falha) {
+            motivo = falha.what();
+            throw;
+        }
+    };
+    const bool horaLida = SoFalha("LerHora", lerHora);
     const double horaComReserva =
         SemExcecao("TextoParaHora", [&] { return Util::TextoParaHora(t); });
     FUZZ_EXIGIR(horaComReserva == (horaLida ? hora : 0.0), Texto(horaComReserva));
+    const auto doDia = SemExcecao("LerHoraDoDia", [&] { return Calc::LerHoraDoDia(t); });
+    FUZZ_EXIGIR(horaLida ? doDia && *doDia == hora : !doDia && doDia.Motivo() == motivo,
+                std::string(t));
     if (horaLida) {
         FUZZ_EXIGIR(hora >= 0 && hora < 1, Texto(hora));
         FUZZ_EXIGIR(Util::LerHora(Util::HoraParaTexto(hora)) == hora, Util::HoraParaTexto(hora));
     }
+}
+
+// The time text of a value, hh:mm:ss, read by the calendar's time reader:
+// exactly the second the text holds, and that is the value's time of day
+// (the magnitude of its fraction) to the nearest millisecond, cut to the
+// second; a time that rounds to the next midnight is 00:00:00.
+void HoraDoDia(double d, const std::string& texto)
+{
+    const std::string& sep = Util::Configuracao().separadorHora;
+    std::string_view resto = texto;
+    std::string h, m, s;
+    FUZZ_EXIGIR(Digitos(resto, h) == 2 && Consumir(resto, sep) && Digitos(resto, m) == 2 &&
+                    Consumir(resto, sep) && Digitos(resto, s) == 2 && resto.empty(),
+                texto);
+    const int segundos = std::stoi(h) * 3600 + std::stoi(m) * 60 + std::stoi(s);
+    const auto lida = Calc::LerHoraDoDia(texto);
+    FUZZ_EXIGIR(lida && *lida == segundos / 86400.0, texto);
+    if (!std::isfinite(d)) {
+        FUZZ_EXIGIR(segundos == 0, texto);
+        return;
+    }
+    const long double doValor =
+        std::fabs(static_cast<long double>(d) - std::trunc(d)) * 86400 - segundos;
+    FUZZ_EXIGIR((doValor > -0.0005L - 1e-9L && doValor < 1) ||
+                    (segundos == 0 && doValor >= 86400 - 0.0005L - 1e-9L),
+                Texto(d) + " -> " + texto);
 }
 
 void Escritores(double d)
@@ -72,6 +131,13 @@ void Escritores(double d)
         // 1 January 2000 is Julian day 2451545, 36526 days after day 0.
         FUZZ_EXIGIR(juliano == 2451545 + static_cast<std::int64_t>(std::trunc(d)) - 36526,
                     std::to_string(juliano));
+
+        const auto doCalendario = Calc::LerDataDoCalendario(texto);
+        if (std::trunc(d) >= Calc::kPrimeiraData && std::trunc(d) <= Calc::kUltimaData)
+            FUZZ_EXIGIR(doCalendario && *doCalendario == std::trunc(d), texto);
+        else
+            FUZZ_EXIGIR(!doCalendario && doCalendario.Motivo() == Calc::DiaDoCalendario(d).Motivo(),
+                        texto);
     }
 
     // The time of day of any value: written hh:mm:ss and read back; the
@@ -81,6 +147,7 @@ void Escritores(double d)
     FUZZ_EXIGIR(hora.size() == 6 + 2 * sep.size(), hora);
     const double lida = Util::LerHora(hora);
     FUZZ_EXIGIR(lida >= 0 && lida < 1, hora);
+    HoraDoDia(d, hora);
     std::int32_t horas = 0, minutos = 0;
     if (SoFalha("HorasDaHora", [&] { horas = Util::HorasDaHora(d); }))
         FUZZ_EXIGIR(horas >= 0 && horas < 24, std::to_string(horas));

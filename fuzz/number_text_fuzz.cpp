@@ -1,8 +1,9 @@
 // Number text: every reader on field 1, every writer on the value of field 2
 // (a C-locale number) and the integer of field 3.
 //
-// The readers give their fallback instead of throwing, and TextoParaReal
-// agrees with strtold on every text of the locale's form; the writers give
+// The readers give their fallback instead of throwing, TextoParaReal agrees
+// with strtold on every text of the locale's form, and EhNumero holds
+// exactly for the texts of that form that do not overflow; the writers give
 // the page's shapes, and what they write reads back.
 #include "calc/distance_input.h"
 #include "fuzz_support.h"
@@ -21,8 +22,8 @@ using namespace Fuzz;
 // What TextoParaReal must give: strtold of the text rewritten in the C form
 // when it has the locale's form (blanks dropped; sign; digits with at most
 // one decimal separator, at least one digit or the separator; optionally E,
-// a sign and digits), 0 when it has not or overflows.
-long double ValorEsperado(std::string_view texto)
+// a sign and digits), none when it has not or overflows.
+std::optional<long double> ValorEsperado(std::string_view texto)
 {
     const std::string& decimal = Util::Configuracao().separadorDecimal;
     const std::string s = SemOcorrencias(texto, " ");
@@ -38,7 +39,7 @@ long double ValorEsperado(std::string_view texto)
     if (separador)
         Digitos(r, fracao);
     if (inteiros.empty() && fracao.empty() && !separador)
-        return 0;
+        return std::nullopt;
     std::string expoente = "0";
     char sinal = '+';
     if (!r.empty() && (r[0] == 'E' || r[0] == 'e')) {
@@ -50,19 +51,25 @@ long double ValorEsperado(std::string_view texto)
         Digitos(r, expoente);
     }
     if (!r.empty())
-        return 0;
+        return std::nullopt;
     c += "0" + inteiros + "." + fracao + "0e" + sinal + expoente;
     errno = 0;
     const long double valor = std::strtold(c.c_str(), nullptr);
-    return std::isinf(valor) ? 0 : valor;
+    if (std::isinf(valor))
+        return std::nullopt;
+    return valor;
 }
 
 void Leitores(std::string_view t)
 {
     const long double real = SemExcecao("TextoParaReal", [&] { return Util::TextoParaReal(t); });
-    const long double esperado = ValorEsperado(t);
+    const std::optional<long double> numero = ValorEsperado(t);
+    const long double esperado = numero.value_or(0);
     FUZZ_EXIGIR(real == esperado,
                 "TextoParaReal gives " + Texto(real) + ", strtold " + Texto(esperado));
+    const bool ehNumero = SemExcecao("EhNumero", [&] { return Util::EhNumero(t); });
+    FUZZ_EXIGIR(ehNumero == numero.has_value(),
+                std::string(ehNumero ? "a number: " : "not a number: ") + std::string(t));
 
     const std::int64_t inteiro =
         SemExcecao("TextoParaInteiro", [&] { return Util::TextoParaInteiro(t); });

@@ -4,7 +4,9 @@
 //
 // Nothing throws; every text has the page's shape; FDT's counts add back
 // up to the travel time; FTD's distance is speed times time, DTF's factor
-// at most the limit it announces.
+// at most the limit it announces. The figure and the numbers beside each
+// text are the ones the text shows; the distance check refuses exactly the
+// distances FDT reads below zero.
 #include "calc/distance_input.h"
 #include "calc/warp.h"
 #include "fuzz_support.h"
@@ -47,6 +49,17 @@ bool LerTempo(std::string_view texto, std::array<long long, 5>& contagens)
     return algum;
 }
 
+// The check reads the distance as FDT reads it, so that a grouped "-1.000"
+// is refused too.
+void Distancia(std::string_view distancia)
+{
+    const auto aceita =
+        SemExcecao("ValidarDistancia", [&] { return Calc::ValidarDistancia(distancia); });
+    FUZZ_EXIGIR(aceita.Ok() == !(Calc::LerDistancia(distancia) < 0), std::string(distancia));
+    if (!aceita)
+        FUZZ_EXIGIR(aceita.Motivo() == "Entre com um valor positivo.", aceita.Motivo());
+}
+
 void Fdt(std::string_view fator, std::string_view distancia)
 {
     const auto r =
@@ -57,19 +70,38 @@ void Fdt(std::string_view fator, std::string_view distancia)
     }
     const long double a = Util::TextoParaReal(fator);
     const long double b = Calc::LerDistancia(distancia);
+    const Calc::ContagemDoTempo& contagem = r->contagem;
+    const std::array<long long, 5> n = {contagem.anos, contagem.dias, contagem.horas,
+                                        contagem.minutos, contagem.segundos};
     if (a == 0 || b == 0) {
         FUZZ_EXIGIR(r->tempo == "<Tempo>" && r->velocidadeMultiplo == "<Velocidade>" &&
-                        r->velocidadeReal == "<Velocidade>" && !r->dica,
+                        r->velocidadeReal == "<Velocidade>" && !r->dica &&
+                        r->figura == Calc::Figura::Marcador,
                     r->tempo);
         return;
     }
     if (a > 9.995L) {
         FUZZ_EXIGIR(r->tempo == "0 seg." && r->velocidadeMultiplo == "Infinito" &&
-                        r->velocidadeReal == "Infinito" && !r->dica,
+                        r->velocidadeReal == "Infinito" && !r->dica &&
+                        r->figura == Calc::Figura::Infinita && n == decltype(n){},
                     r->tempo);
         return;
     }
+    FUZZ_EXIGIR(r->figura == Calc::Figura::Calculada, r->tempo);
     FUZZ_EXIGIR(r->dica && *r->dica == r->tempo, r->tempo);
+
+    // The numbers beside the texts: the text of the counts, the speed cut to
+    // three decimals written as FormatarReal writes it, and the speed in km/s
+    // rounded to whole km/s.
+    FUZZ_EXIGIR(r->tempo == Calc::TextoDoTempo(n[0], n[1], n[2], n[3], n[4]), r->tempo);
+    const long double velocidade = *Calc::VelocidadeDeDobra(a);
+    FUZZ_EXIGIR(r->velocidade == velocidade &&
+                    r->velocidadeMultiplo == Util::FormatarReal(r->velocidade) + "\u00B7c",
+                Texto(r->velocidade) + " for " + r->velocidadeMultiplo);
+    FUZZ_EXIGIR(std::fabs(r->velocidadeKmS - velocidade * 299792.458L) <=
+                        velocidade * 299792.458L * 0x1p-62L &&
+                    r->velocidadeReal == Util::FormatarInteiro(r->velocidadeKmS) + " km/s",
+                Texto(r->velocidadeKmS) + " for " + r->velocidadeReal);
     const std::string c = "\u00B7c";
     FUZZ_EXIGIR(r->velocidadeMultiplo.ends_with(c) &&
                     FormaComTresCasas(std::string_view(r->velocidadeMultiplo)
@@ -81,23 +113,33 @@ void Fdt(std::string_view fator, std::string_view distancia)
                     (FormaInteiraAgrupada(real, digitos) && real == " km/s"),
                 r->velocidadeReal);
 
-    // With a positive distance every count is a part of the travel time:
-    // together they make it up to the last whole second.
-    if (b < 0)
-        return;
-    std::array<long long, 5> n{};
-    FUZZ_EXIGIR(LerTempo(r->tempo, n), r->tempo);
-    const long double v = *Calc::VelocidadeDeDobra(a);
+    // A distance the check refuses travels back in time; a positive one
+    // takes a time whose parts the text shows: together they make it up to
+    // the last whole second.
+    const long double v = velocidade;
     const long double t = b / v * kAno;
-    const long double soma = static_cast<long double>(n[0]) * kAno + n[1] * 86400.0L +
-                             n[2] * 3600.0L + n[3] * 60.0L + n[4];
+    // Below 2^60 s (some 36 billion years) the years' rounding moves the
+    // remainder by less than a second, so no count has the other sign and
+    // the counts are the ones the text shows; beyond, the remainders carry
+    // that rounding and a count may drop below zero.
+    const bool exato = std::fabs(t) < 0x1p60L;
+    if (b < 0) {
+        for (long long c : n)
+            FUZZ_EXIGIR(c <= 0 || !exato, std::to_string(c));
+        return;
+    }
+    std::array<long long, 5> lidos{};
+    FUZZ_EXIGIR(LerTempo(r->tempo, lidos), r->tempo);
+    FUZZ_EXIGIR(lidos == n || !exato, r->tempo);
+    const long double soma = static_cast<long double>(lidos[0]) * kAno + lidos[1] * 86400.0L +
+                             lidos[2] * 3600.0L + lidos[3] * 60.0L + lidos[4];
     const long double folga = t * 0x1p-56L;
     FUZZ_EXIGIR(soma <= t + folga && t < soma + 1 + folga, r->tempo + " for " + Texto(t) + " s");
     // Each part below its unit while a Real still tells the seconds apart
     // (below 2^62 s, some 146 billion years); beyond, the remainders carry
     // its rounding.
     if (t < 0x1p62L)
-        FUZZ_EXIGIR(n[1] < 366 && n[2] < 24 && n[3] < 60 && n[4] < 60, r->tempo);
+        FUZZ_EXIGIR(lidos[1] < 366 && lidos[2] < 24 && lidos[3] < 60 && lidos[4] < 60, r->tempo);
 }
 
 long double Anos(std::string_view a, std::string_view d, std::string_view h, std::string_view m)
@@ -119,15 +161,18 @@ void Ftd(std::string_view fator, std::string_view a, std::string_view d, std::st
     const long double f = Util::TextoParaReal(fator);
     const long double t = Anos(a, d, h, m);
     if (f == 0 || t == 0) {
-        FUZZ_EXIGIR(distancia == "<Distância>", distancia);
+        FUZZ_EXIGIR(distancia == "<Distância>" && r->figura == Calc::Figura::Marcador, distancia);
         return;
     }
     if (f > 9.995L) {
-        FUZZ_EXIGIR(distancia == "Infinito", distancia);
+        FUZZ_EXIGIR(distancia == "Infinito" && r->figura == Calc::Figura::Infinita, distancia);
         return;
     }
-    FUZZ_EXIGIR(FormaComTresCasas(distancia), distancia);
+    FUZZ_EXIGIR(r->figura == Calc::Figura::Calculada && FormaComTresCasas(distancia), distancia);
     const long double esperado = *Calc::VelocidadeDeDobra(f) * t;
+    FUZZ_EXIGIR(std::fabs(r->valor - esperado) <= std::fabs(esperado) * 0x1p-60L &&
+                    distancia == Util::FormatarReal(r->valor),
+                distancia + " from " + Texto(r->valor) + " for " + Texto(esperado));
     const long double lido = Calc::LerDistancia(distancia);
     FUZZ_EXIGIR(std::fabs(lido - esperado) <= 0.001L + std::fabs(esperado) * 1e-13L,
                 distancia + " for " + Texto(esperado));
@@ -145,17 +190,25 @@ void Dtf(std::string_view distancia, std::string_view a, std::string_view d, std
     const long double dist = Calc::LerDistancia(distancia);
     const long double t = Anos(a, d, h, m);
     if (dist == 0 || t == 0) {
-        FUZZ_EXIGIR(r->fator == "<Fator de Dobra>" && !r->limite, r->fator);
+        FUZZ_EXIGIR(r->fator == "<Fator de Dobra>" && !r->limite &&
+                        r->figura == Calc::Figura::Marcador,
+                    r->fator);
         return;
     }
+    // The factor before its cut, above the limit too: the power of the ratio,
+    // within the rounding of the logarithm it goes through.
+    const long double esperado = std::pow(dist / t, 0.3L);
+    FUZZ_EXIGIR(r->figura == Calc::Figura::Calculada &&
+                    std::fabs(r->valor - esperado) <= esperado * 1e-14L,
+                Texto(r->valor) + " for " + Texto(esperado));
+    FUZZ_EXIGIR(r->limite == (r->valor > 9.6L), Texto(r->valor));
     if (r->limite) {
         FUZZ_EXIGIR(r->fator == "9" + Util::Configuracao().separadorDecimal + "6+", r->fator);
         return;
     }
-    FUZZ_EXIGIR(FormaComTresCasas(r->fator), r->fator);
+    FUZZ_EXIGIR(FormaComTresCasas(r->fator) && r->fator == Util::FormatarReal(r->valor), r->fator);
     const long double fator = Calc::LerDistancia(r->fator);
     FUZZ_EXIGIR(fator >= 0 && fator <= 9.6L, r->fator);
-    const long double esperado = std::pow(dist / t, 0.3L);
     FUZZ_EXIGIR(std::fabs(fator - esperado) <= 0.001L + esperado * 1e-13L,
                 r->fator + " for " + Texto(esperado));
 }
@@ -189,6 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (velocidade)
         FUZZ_EXIGIR(std::isfinite(*velocidade) && *velocidade >= 0, Texto(*velocidade));
     Fdt(fator, entrada.Campo(2));
+    Distancia(entrada.Campo(2));
     Ftd(fator, entrada.Campo(3), entrada.Campo(4), entrada.Campo(5), entrada.Campo(6));
     Dtf(entrada.Campo(2), entrada.Campo(3), entrada.Campo(4), entrada.Campo(5), entrada.Campo(6));
     Tempo(entrada);
