@@ -118,19 +118,14 @@ void Fdt(std::string_view fator, std::string_view distancia)
     // the last whole second.
     const long double v = velocidade;
     const long double t = b / v * kAno;
-    // Below 2^60 s (some 36 billion years) the years' rounding moves the
-    // remainder by less than a second, so no count has the other sign and
-    // the counts are the ones the text shows; beyond, the remainders carry
-    // that rounding and a count may drop below zero.
-    const bool exato = std::fabs(t) < 0x1p60L;
     if (b < 0) {
         for (long long c : n)
-            FUZZ_EXIGIR(c <= 0 || !exato, std::to_string(c));
+            FUZZ_EXIGIR(c <= 0, std::to_string(c));
         return;
     }
     std::array<long long, 5> lidos{};
     FUZZ_EXIGIR(LerTempo(r->tempo, lidos), r->tempo);
-    FUZZ_EXIGIR(lidos == n || !exato, r->tempo);
+    FUZZ_EXIGIR(lidos == n, r->tempo);
     const long double soma = static_cast<long double>(lidos[0]) * kAno + lidos[1] * 86400.0L +
                              lidos[2] * 3600.0L + lidos[3] * 60.0L + lidos[4];
     const long double folga = t * 0x1p-56L;

@@ -138,6 +138,12 @@ Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view d
         for (long double fatorTempo : {kDiasDoAno, 24.0L, 60.0L, 60.0L})
             t = Multiplicar(t, fatorTempo);
 
+        // Each remainder keeps the sign of the trip. Past some 2^60 s the
+        // rounding of the larger parts can carry one across zero, which would
+        // count, say, -97 days of a trip forward; those parts are 0.
+        const bool avante = t > 0;
+        const auto resto = [avante](long double r) { return (avante ? r < 0 : r > 0) ? 0.0L : r; };
+
         long double anosReais = t;
         for (long double divisor : {kDiasDoAno, 24.0L, 60.0L, 60.0L})
             anosReais = Dividir(anosReais, divisor);
@@ -145,14 +151,15 @@ Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view d
         long double emAnos = static_cast<long double>(anos);
         for (long double fatorTempo : {kDiasDoAno, 24.0L, 60.0L, 60.0L})
             emAnos = Multiplicar(emAnos, fatorTempo);
-        t = Subtrair(t, emAnos);
+        t = resto(Subtrair(t, emAnos));
 
         const std::int64_t dias = Util::ParteInteira(Dividir(Dividir(Dividir(t, 24), 60), 60));
-        t = Subtrair(t, static_cast<long double>(Util::MultiplicarInteiros(dias, 24 * 60 * 60)));
+        t = resto(
+            Subtrair(t, static_cast<long double>(Util::MultiplicarInteiros(dias, 24 * 60 * 60))));
         const std::int64_t horas = Util::ParteInteira(Dividir(Dividir(t, 60), 60));
-        t = Subtrair(t, static_cast<long double>(Util::MultiplicarInteiros(horas, 60 * 60)));
+        t = resto(Subtrair(t, static_cast<long double>(Util::MultiplicarInteiros(horas, 60 * 60))));
         const std::int64_t minutos = Util::ParteInteira(Dividir(t, 60));
-        t = Subtrair(t, static_cast<long double>(Util::MultiplicarInteiros(minutos, 60)));
+        t = resto(Subtrair(t, static_cast<long double>(Util::MultiplicarInteiros(minutos, 60))));
         const std::int64_t segundos = Util::ParteInteira(t);
 
         r.tempo = TextoDoTempo(anos, dias, horas, minutos, segundos);

@@ -273,6 +273,16 @@ TEST_F(Dobra, NumbersBesideTheTextsSayWhatKindOfFigureTheyAre)
     const auto infinita = Calc::CalculoDobra1("10", "1");
     EXPECT_EQ(infinita->figura, Figura::Infinita);
     EXPECT_EQ(infinita->contagem.segundos, 0); // "0 seg."
+    // So long a trip that a Real no longer tells its days apart: the years'
+    // rounding leaves nothing to count below them, not a negative remainder.
+    const auto longa = Calc::CalculoDobra1("8", "4144444419405244967835");
+    ASSERT_THAT(longa, Aceito());
+    EXPECT_EQ(longa->tempo, "4047000735691270556 ano(s).");
+    EXPECT_EQ(longa->contagem.anos, 4047000735691270556);
+    EXPECT_EQ(longa->contagem.dias, 0);
+    EXPECT_EQ(longa->contagem.horas, 0);
+    EXPECT_EQ(longa->contagem.minutos, 0);
+    EXPECT_EQ(longa->contagem.segundos, 0);
 
     const auto ftd = Calc::CalculoDobra2("9", "1,5", "0", "0", "0");
     ASSERT_THAT(ftd, Aceito());
