@@ -111,12 +111,13 @@ void EscritoresDeReais(long double v)
         return;
     }
 
-    // Real -> general text -> Real: within the 15 digits' rounding, and the
-    // text it reads back as writes the same text again.
+    // Real -> general text -> Real: within the 15 digits' rounding plus the
+    // reader's own (half a unit in the last place of a Real), and the text it
+    // reads back as writes the same text again.
     FUZZ_EXIGIR(FormaGeral(geral), geral);
     const long double lido = Util::TextoParaReal(geral);
     const long double menor = std::numeric_limits<long double>::denorm_min();
-    FUZZ_EXIGIR(std::fabs(lido - v) <= std::fabs(v) * 5e-15L + menor,
+    FUZZ_EXIGIR(std::fabs(lido - v) <= std::fabs(v) * (5e-15L + 0x1p-64L) + menor,
                 Texto(v) + " -> " + geral + " -> " + Texto(lido));
     if (std::fabs(v) >= std::numeric_limits<long double>::min())
         FUZZ_EXIGIR(Util::RealParaTexto(lido) == geral, geral);
