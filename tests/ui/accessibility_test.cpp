@@ -130,21 +130,7 @@ class Acessibilidade : public JanelaDeTeste {
 TEST_F(Acessibilidade, EveryControlOnEveryPageHasANameAndTheRoleOfItsKind)
 {
     const TAplicativo& j = *janela_;
-    const std::pair<QWidget*, QWidget*> paginas[] = {
-        {j.PaginaData, nullptr},
-        {j.PaginaDobra, j.PaginaDobraPagina1},
-        {j.PaginaDobra, j.PaginaDobraPagina2},
-        {j.PaginaDobra, j.PaginaDobraPagina3},
-        {j.PaginaDobra, j.PaginaDobraPagina4},
-        {j.PaginaDistancias, nullptr},
-    };
-    for (const auto& [pagina, subPagina] : paginas) {
-        j.Paginas->setCurrentWidget(pagina);
-        if (subPagina)
-            j.PaginaDobraPaginas->setCurrentWidget(subPagina);
-        SCOPED_TRACE((subPagina ? subPagina : pagina)->objectName().toStdString());
-        NomesEPapeis(Janela());
-    }
+    EmCadaPagina([this] { NomesEPapeis(Janela()); });
     // Manual mode enables the pickers and the calculator buttons.
     j.Paginas->setCurrentWidget(j.PaginaData);
     j.BotaoEditar->click();

@@ -265,22 +265,7 @@ class TemaDeCores : public JanelaDeTeste, public ::testing::WithParamInterface<C
 TEST_P(TemaDeCores, EveryPageKeepsItsTextsReadableAndItsBevelsVisible)
 {
     Montar();
-    const TAplicativo& j = *janela_;
-    const std::pair<QWidget*, QWidget*> paginas[] = {
-        {j.PaginaData, nullptr},
-        {j.PaginaDobra, j.PaginaDobraPagina1},
-        {j.PaginaDobra, j.PaginaDobraPagina2},
-        {j.PaginaDobra, j.PaginaDobraPagina3},
-        {j.PaginaDobra, j.PaginaDobraPagina4},
-        {j.PaginaDistancias, nullptr},
-    };
-    for (const auto& [pagina, subPagina] : paginas) {
-        j.Paginas->setCurrentWidget(pagina);
-        if (subPagina)
-            j.PaginaDobraPaginas->setCurrentWidget(subPagina);
-        SCOPED_TRACE((subPagina ? subPagina : pagina)->objectName().toStdString());
-        ConferirContrastes(janela_.get(), janela_->grab().toImage());
-    }
+    EmCadaPagina([this] { ConferirContrastes(janela_.get(), janela_->grab().toImage()); });
 }
 
 TEST_P(TemaDeCores, TheDateDialogKeepsItsTextsReadable)

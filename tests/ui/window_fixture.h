@@ -12,12 +12,14 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 using namespace Janelas;
 using namespace Plataforma;
@@ -97,6 +99,28 @@ class JanelaDeTeste : public ::testing::Test {
     {
         ASSERT_TRUE(janela_->DefinirDataTerrestre(ValorDaData(data)));
         ASSERT_TRUE(janela_->DefinirHoraTerrestre(ValorDaHora(hora)));
+    }
+
+    // Runs `passo` on every page and every warp sub-page in turn, each shown,
+    // inside a trace that names it.
+    void EmCadaPagina(const std::function<void()>& passo) const
+    {
+        const TAplicativo& j = *janela_;
+        const std::pair<QWidget*, QWidget*> paginas[] = {
+            {j.PaginaData, nullptr},
+            {j.PaginaDobra, j.PaginaDobraPagina1},
+            {j.PaginaDobra, j.PaginaDobraPagina2},
+            {j.PaginaDobra, j.PaginaDobraPagina3},
+            {j.PaginaDobra, j.PaginaDobraPagina4},
+            {j.PaginaDistancias, nullptr},
+        };
+        for (const auto& [pagina, subPagina] : paginas) {
+            j.Paginas->setCurrentWidget(pagina);
+            if (subPagina)
+                j.PaginaDobraPaginas->setCurrentWidget(subPagina);
+            SCOPED_TRACE((subPagina ? subPagina : pagina)->objectName().toStdString());
+            passo();
+        }
     }
 
     const QList<MensagemExibida>& Mensagens() const { return respondedor_.Mensagens(); }
