@@ -5,8 +5,8 @@
 // so and ends with 1. A failure of the start or of the loop as a whole ends
 // the program silently.
 #include "mainwindow/main_window.h"
-#include "platform/locale_setup.h"
 #include "platform/error_report.h"
+#include "platform/locale_setup.h"
 #include "platform/program.h"
 #include "platform/show_request.h"
 #include "platform/single_instance.h"

@@ -17,7 +17,8 @@ namespace Plataforma {
 namespace {
 
 constexpr QByteArrayView kPedido = "show";
-// Clients served at once; further ones are closed as they come.
+// Clients served at once; a further one takes the place of the oldest, so
+// that clients that never finish cannot keep a request out.
 constexpr int kMaximoDePendentes = 8;
 // A client has this long to send its request and close.
 constexpr int kPrazoMs = 2000;
@@ -46,24 +47,25 @@ bool Endereco(const InstanciaUnica& instancia, sockaddr_un& endereco)
     return true;
 }
 
+} // namespace
+
 // One accepted client: reads at most the request and its end, then goes.
-class Pedido : public QObject {
+class AtendimentoDeExibicao::Pedido : public QObject {
   public:
-    Pedido(int fd, const std::function<void()>& mostrar, int& pendentes, QObject* pai)
-        : QObject(pai), fd_(fd), mostrar_(mostrar), pendentes_(pendentes)
+    Pedido(int fd, AtendimentoDeExibicao& atendimento)
+        : QObject(&atendimento), fd_(fd), atendimento_(atendimento)
     {
-        ++pendentes_;
+        atendimento_.pendentes_.append(this);
         auto* leitura = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
         connect(leitura, &QSocketNotifier::activated, this, [this] { Ler(); });
         QTimer::singleShot(kPrazoMs, this, [this] { Encerrar(); });
     }
     ~Pedido() override
     {
-        --pendentes_;
+        atendimento_.pendentes_.removeOne(this);
         ::close(fd_);
     }
 
-  private:
     void Ler()
     {
         if (encerrado_)
@@ -83,9 +85,10 @@ class Pedido : public QObject {
         const bool completo = lidos == 0 && recebido_ == kPedido;
         Encerrar();
         if (completo)
-            mostrar_();
+            atendimento_.mostrar_();
     }
 
+  private:
     void Encerrar()
     {
         encerrado_ = true;
@@ -93,17 +96,14 @@ class Pedido : public QObject {
     }
 
     int fd_;
-    const std::function<void()>& mostrar_;
-    int& pendentes_;
+    AtendimentoDeExibicao& atendimento_;
     QByteArray recebido_;
     bool encerrado_ = false;
 };
 
-} // namespace
-
 void PedirExibicao(const InstanciaUnica& instancia)
 {
-    sockaddr_un endereco {};
+    sockaddr_un endereco{};
     if (!Endereco(instancia, endereco))
         return;
     // Only a socket of ours: anything else under the name is left alone.
@@ -126,7 +126,7 @@ AtendimentoDeExibicao::AtendimentoDeExibicao(const InstanciaUnica& instancia,
                                              std::function<void()> mostrar, QObject* pai)
     : QObject(pai), mostrar_(std::move(mostrar))
 {
-    sockaddr_un endereco {};
+    sockaddr_un endereco{};
     if (!Endereco(instancia, endereco))
         return;
     escuta_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -147,8 +147,8 @@ AtendimentoDeExibicao::AtendimentoDeExibicao(const InstanciaUnica& instancia,
 
 AtendimentoDeExibicao::~AtendimentoDeExibicao()
 {
-    // The pending clients go first: they count themselves out of pendentes_.
-    qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
+    // The pending clients go first: they take themselves out of pendentes_.
+    qDeleteAll(QList<Pedido*>(pendentes_));
     if (escuta_ >= 0)
         ::close(escuta_);
 }
@@ -160,16 +160,18 @@ void AtendimentoDeExibicao::Aceitar()
         const int cliente = ::accept4(escuta_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (cliente < 0)
             return;
-        ucred credencial {};
+        ucred credencial{};
         socklen_t tamanho = sizeof credencial;
-        const bool doUsuario = ::getsockopt(cliente, SOL_SOCKET, SO_PEERCRED, &credencial,
-                                            &tamanho) == 0 &&
-                               credencial.uid == ::getuid();
-        if (!doUsuario || pendentes_ >= kMaximoDePendentes) {
+        const bool doUsuario =
+            ::getsockopt(cliente, SOL_SOCKET, SO_PEERCRED, &credencial, &tamanho) == 0 &&
+            credencial.uid == ::getuid();
+        if (!doUsuario) {
             ::close(cliente);
             continue;
         }
-        new Pedido(cliente, mostrar_, pendentes_, this);
+        if (pendentes_.size() >= kMaximoDePendentes)
+            delete pendentes_.first();
+        new Pedido(cliente, *this);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/single_instance.h"
 
+#include <QList>
 #include <QObject>
 #include <functional>
 
@@ -18,9 +19,10 @@ namespace Plataforma {
 void PedirExibicao(const InstanciaUnica& instancia);
 
 // Held by the instance that holds the lock: calls `mostrar` for every
-// complete request. A client that sends anything else, sends too slowly or
-// comes while many others are pending is dropped; the event loop never waits
-// on one. A socket left by an instance that crashed is replaced.
+// complete request. A client that sends anything else or too slowly is
+// dropped, and so is the oldest one when too many are pending; the event
+// loop never waits on one. A socket left by an instance that crashed is
+// replaced.
 class AtendimentoDeExibicao : public QObject {
     Q_OBJECT
   public:
@@ -31,12 +33,13 @@ class AtendimentoDeExibicao : public QObject {
     bool Escutando() const { return escuta_ >= 0; }
 
   private:
+    class Pedido;
     void Aceitar();
 
     std::function<void()> mostrar_;
     int escuta_ = -1;
     QSocketNotifier* notificador_ = nullptr;
-    int pendentes_ = 0;
+    QList<Pedido*> pendentes_; // oldest first
 };
 
 } // namespace Plataforma

@@ -124,8 +124,8 @@ int AbrirArquivoDeBloqueio(int diretorio, const QByteArray& nome)
         }
     }
     struct stat info {};
-    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-                    info.st_uid != ::getuid())) {
+    if (fd >= 0 &&
+        (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid())) {
         ::close(fd);
         return -1;
     }
