@@ -10,14 +10,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <csignal>
 #include <cstring>
+#include <grp.h>
+#include <gtest/gtest.h>
 #include <memory>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <vector>
@@ -30,7 +30,7 @@ const QString kArquivo = QStringLiteral("/calculadora-zendralitica.lock");
 bool AlguemEscuta(const QString& caminho)
 {
     const QByteArray nome = QFile::encodeName(caminho);
-    sockaddr_un endereco {};
+    sockaddr_un endereco{};
     endereco.sun_family = AF_UNIX;
     if (nome.size() >= qsizetype(sizeof endereco.sun_path))
         return false;
@@ -93,7 +93,8 @@ class InicioDoPrograma : public ::testing::Test {
     // directory given.
     bool EmExecucao(QProcess* processo, const char* diretorio = "execucao") const
     {
-        const QString socket = Caminho(diretorio) + QStringLiteral("/calculadora-zendralitica.sock");
+        const QString socket =
+            Caminho(diretorio) + QStringLiteral("/calculadora-zendralitica.sock");
         for (QDeadlineTimer prazo(60000); !prazo.hasExpired();) {
             if (AlguemEscuta(socket))
                 return processo->state() == QProcess::Running;
@@ -375,11 +376,11 @@ TEST_F(LockUnderAttack, OneCopyRunsOrNoneAndNothingIsWrittenThroughALink)
          "casa/.cache/vortelix"},
         {"runtime lock a FIFO", true, true, true,
          [](LockUnderAttack& t, uid_t u) {
-             ASSERT_EQ(::mkfifo(QFile::encodeName(
-                                    t.Caminho("execucao/calculadora-zendralitica.lock"))
-                                    .constData(),
-                                0600),
-                       0);
+             ASSERT_EQ(
+                 ::mkfifo(QFile::encodeName(t.Caminho("execucao/calculadora-zendralitica.lock"))
+                              .constData(),
+                          0600),
+                 0);
              t.Dono("execucao/calculadora-zendralitica.lock", u);
          },
          "casa/.cache/vortelix"},
@@ -452,11 +453,9 @@ TEST_F(LockUnderAttack, OneCopyRunsOrNoneAndNothingIsWrittenThroughALink)
             const QByteArray erro = primeiro->readAllStandardError();
             EXPECT_TRUE(erro.endsWith('\n') && erro.count('\n') == 1) << erro.constData();
         } else {
-            const QString diretorio = esperado.startsWith(QLatin1Char('/'))
-                                          ? esperado
-                                          : Caminho(relativo.constData());
-            const QString socket =
-                diretorio + QStringLiteral("/calculadora-zendralitica.sock");
+            const QString diretorio =
+                esperado.startsWith(QLatin1Char('/')) ? esperado : Caminho(relativo.constData());
+            const QString socket = diretorio + QStringLiteral("/calculadora-zendralitica.sock");
             bool pronto = false;
             for (QDeadlineTimer prazo(60000); !pronto && !prazo.hasExpired();) {
                 pronto = AlguemEscuta(socket);
@@ -474,7 +473,8 @@ TEST_F(LockUnderAttack, OneCopyRunsOrNoneAndNothingIsWrittenThroughALink)
             EXPECT_TRUE(QFileInfo::exists(diretorio + kArquivo));
         }
         // A planted link's target is left as it was.
-        const QStringList alvo = QDir(Caminho("alvo")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        const QStringList alvo =
+            QDir(Caminho("alvo")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
         EXPECT_LE(alvo.size(), 1);
         EXPECT_EQ(QFileInfo(Caminho("alvo/arquivo")).size(), 0);
         InicioDoPrograma::TearDown();
