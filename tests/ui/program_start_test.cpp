@@ -82,7 +82,7 @@ class InicioDoPrograma : public ::testing::Test {
                     ::_exit(127);
             });
         }
-        processo->start(QStringLiteral(VORTELIX_BINARY), QStringList());
+        processo->start(programa_, QStringList());
         EXPECT_TRUE(processo->waitForStarted(10000)) << processo->errorString().toStdString();
         processos_.push_back(std::move(processo));
         return processos_.back().get();
@@ -124,6 +124,7 @@ class InicioDoPrograma : public ::testing::Test {
 
     QTemporaryDir raiz_;
     QProcessEnvironment ambiente_;
+    QString programa_ = QStringLiteral(VORTELIX_BINARY);
     uid_t usuario_ = 0; // started as this user, when not 0
     gid_t grupo_ = 0;
     std::vector<std::unique_ptr<QProcess>> processos_;
@@ -298,6 +299,11 @@ class LockUnderAttack : public InicioDoPrograma {
         usuario_ = conta->pw_uid;
         grupo_ = conta->pw_gid;
         InicioDoPrograma::SetUp();
+        // A copy that the user can reach, wherever the build tree is.
+        ASSERT_TRUE(copia_.isValid());
+        ASSERT_EQ(::chmod(QFile::encodeName(copia_.path()).constData(), 0755), 0);
+        programa_ = copia_.path() + QStringLiteral("/vortelix");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORTELIX_BINARY), programa_));
     }
 
     void TearDown() override
@@ -327,6 +333,7 @@ class LockUnderAttack : public InicioDoPrograma {
     }
 
   private:
+    QTemporaryDir copia_;
     static inline QString nome_;
 };
 
