@@ -96,8 +96,12 @@ QString DiretorioNoCache()
 // not used.
 QString DiretorioTemporario()
 {
-    const QString caminho =
-        QDir::tempPath() + QStringLiteral("/vortelix-") + QString::number(::getuid());
+    // Qt gives no path for a $TMPDIR that does not exist.
+    QString temporario = QDir::tempPath();
+    if (!QDir::isAbsolutePath(temporario)) {
+        temporario = QStringLiteral("/tmp");
+    }
+    const QString caminho = temporario + QStringLiteral("/vortelix-") + QString::number(::getuid());
     CriarPrivado(caminho);
     return caminho;
 }

@@ -422,6 +422,9 @@ TEST_F(LockUnderAttack, OneCopyRunsOrNoneAndNothingIsWrittenThroughALink)
          ""},
         {"everything unset: /tmp", false, false, false, [](LockUnderAttack&, uid_t) {},
          "/tmp/vortelix-"},
+        {"runtime and home unset, TMPDIR missing: /tmp", false, false, true,
+         [](LockUnderAttack& t, uid_t) { ASSERT_TRUE(QDir(t.Caminho("tmp")).removeRecursively()); },
+         "/tmp/vortelix-"},
     };
     for (const Ataque& ataque : ataques) {
         SCOPED_TRACE(ataque.nome);
