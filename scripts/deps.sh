@@ -12,7 +12,8 @@ VORTELIX_PACKAGES=(
   xvfb xauth
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   dpkg-dev lintian
-  libx11-dev libxdamage-dev libxfixes-dev
+  libx11-dev libxdamage-dev libxfixes-dev libxtst-dev
+  openbox trayer
 )
 
 vortelix_install_deps() {

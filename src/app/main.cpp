@@ -1,10 +1,14 @@
 // Start: one instance per user, the main window (which creates its date entry
-// dialog), the event loop. Exit code 0 on every path but one: without a
-// display the program says so and ends with 1. A failure of the start or of
-// the loop as a whole ends the program silently.
+// dialog), the event loop. A further start asks the running instance to show
+// its window and ends. Exit code 0 on every path but two: without a display,
+// or without a private place for the single-instance lock, the program says
+// so and ends with 1. A failure of the start or of the loop as a whole ends
+// the program silently.
 #include "mainwindow/main_window.h"
+#include "platform/error_report.h"
 #include "platform/locale_setup.h"
 #include "platform/program.h"
+#include "platform/show_request.h"
 #include "platform/single_instance.h"
 #include "platform/window_placement.h"
 
@@ -14,6 +18,7 @@
 #include <QList>
 #include <QLocale>
 #include <QPair>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +34,11 @@ void PreferirX11()
         !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
+
+constexpr char kSemLugarParaOBloqueio[] =
+    "vortelix: nenhum diretório privado (XDG_RUNTIME_DIR, ~/.cache/vortelix ou "
+    "$TMPDIR/vortelix-<uid>, do usuário e com modo 0700) pode guardar o bloqueio de "
+    "instância única; o programa não foi iniciado.\n";
 
 constexpr char kSemSessaoGrafica[] =
     "vortelix: a Calculadora Zendralítica precisa de uma sessão gráfica (X11 ou Wayland).\n";
@@ -86,10 +96,18 @@ int main(int argc, char** argv)
 {
     try {
         // A further start ends here, before touching the display: no window,
-        // no icon, no message.
+        // no icon, no message; the running instance shows its window.
         Plataforma::InstanciaUnica instancia(QString::fromUtf8(Plataforma::kTituloDoPrograma));
-        if (!instancia.Adquirir())
+        switch (instancia.Adquirir()) {
+        case Plataforma::InstanciaUnica::Bloqueio::Obtido:
+            break;
+        case Plataforma::InstanciaUnica::Bloqueio::EmUso:
+            Plataforma::PedirExibicao(instancia);
             return 0;
+        case Plataforma::InstanciaUnica::Bloqueio::SemLugar:
+            std::fputs(kSemLugarParaOBloqueio, stderr);
+            return 1;
+        }
 
         if (SemTela()) {
             std::fputs(kSemSessaoGrafica, stderr);
@@ -112,6 +130,14 @@ int main(int argc, char** argv)
             // Centred until its first activation moves it to the corner.
             Plataforma::CentralizarJanela(&principal);
             principal.show();
+            // Further starts are heard once the loop runs, so the first paint
+            // does not wait for it; a request that comes earlier is dropped,
+            // and the window is being shown anyway.
+            QTimer::singleShot(0, &principal, [&] {
+                new Plataforma::AtendimentoDeExibicao(
+                    instancia, Plataforma::Protegido([&principal] { principal.FormActivate(); }),
+                    &principal);
+            });
             QApplication::exec();
         } // the window goes, and with it the notification icon
         EncerrarJa();

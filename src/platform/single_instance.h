@@ -1,8 +1,9 @@
 #pragma once
-// Only one instance per user: an exclusive flock() on a lock file in
-// $XDG_RUNTIME_DIR, or else in a private directory of the program in the
-// user's cache or, last, in the temporary directory. The kernel releases the
-// lock when the process ends, so a crash leaves no stale lock behind.
+// Only one instance per user: an exclusive flock() on a lock file in the
+// first usable private place of $XDG_RUNTIME_DIR, a directory of the program
+// in the user's cache, and one in the temporary directory. The kernel
+// releases the lock when the process ends, so a crash leaves no stale lock
+// behind.
 
 #include <QString>
 
@@ -10,18 +11,32 @@ namespace Plataforma {
 
 class InstanciaUnica {
   public:
+    enum class Bloqueio {
+        Obtido,   // this instance holds the lock
+        EmUso,    // another running instance holds it
+        SemLugar, // no private place could hold a lock: do not run unguarded
+    };
+
     explicit InstanciaUnica(const QString& nome);
     ~InstanciaUnica();
     InstanciaUnica(const InstanciaUnica&) = delete;
     InstanciaUnica& operator=(const InstanciaUnica&) = delete;
 
-    // False only when another running instance holds the lock. Any failure to
-    // create or lock the file starts normally, without protection.
-    bool Adquirir();
+    // Asking again once the lock is held answers Obtido.
+    Bloqueio Adquirir();
+
+    // The private directory where the lock was held or found in use, open
+    // (-1 before that or when there was no place), and its path. Whatever
+    // else the instances share goes there.
+    int Diretorio() const { return diretorio_; }
+    const QString& CaminhoDoDiretorio() const { return caminho_; }
+    // The file name without its extension: "calculadora-zendralitica".
+    const QString& NomeBase() const { return base_; }
 
   private:
-    QString diretorio_; // empty: no place could be trusted
-    QString arquivo_;
+    QString base_;
+    QString caminho_;
+    int diretorio_ = -1;
     int descritor_ = -1;
 };
 

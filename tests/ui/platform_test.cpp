@@ -204,6 +204,7 @@ class VariavelDeAmbiente {
 };
 
 const QString kNome = QStringLiteral("Calculadora Zendralítica");
+using Bloqueio = Plataforma::InstanciaUnica::Bloqueio;
 
 } // namespace
 
@@ -217,10 +218,10 @@ TEST(InstanciaUnica, SecondHolderIsRefusedUntilTheFirstEnds)
     auto primeira = std::make_unique<Plataforma::InstanciaUnica>(kNome);
     Plataforma::InstanciaUnica segunda(kNome);
     Plataforma::InstanciaUnica outroPrograma(QStringLiteral("Outro programa"));
-    ASSERT_TRUE(primeira->Adquirir());
-    EXPECT_TRUE(primeira->Adquirir()) << "asking again is harmless";
-    EXPECT_FALSE(segunda.Adquirir());
-    EXPECT_TRUE(outroPrograma.Adquirir());
+    ASSERT_EQ(primeira->Adquirir(), Bloqueio::Obtido);
+    EXPECT_EQ(primeira->Adquirir(), Bloqueio::Obtido) << "asking again is harmless";
+    EXPECT_EQ(segunda.Adquirir(), Bloqueio::EmUso);
+    EXPECT_EQ(outroPrograma.Adquirir(), Bloqueio::Obtido);
 
     const QFileInfo arquivo(execucao.path() + QStringLiteral("/calculadora-zendralitica.lock"));
     EXPECT_TRUE(arquivo.exists());
@@ -229,7 +230,7 @@ TEST(InstanciaUnica, SecondHolderIsRefusedUntilTheFirstEnds)
               QFile::Permissions());
 
     primeira.reset();
-    EXPECT_TRUE(segunda.Adquirir());
+    EXPECT_EQ(segunda.Adquirir(), Bloqueio::Obtido);
 }
 
 // Where the lock goes, the same at every start: the runtime directory made
@@ -251,7 +252,7 @@ TEST(InstanciaUnica, TheLockGoesToTheFirstPlaceThatIsOrCanBeMadePrivate)
         const char* cache;    // XDG_CACHE_HOME under raiz ("" unset)
         bool casa;            // HOME set to raiz/casa
         const char* elo;      // a link to alvo planted there beforehand ("" none)
-        const char* esperado; // the lock's directory ("" none: starts are unprotected)
+        const char* esperado; // the lock's directory ("" none: no start may run)
     };
     const Caso casos[] = {
         {"runtime directory missing: created", "execucao", "", true, "", "execucao"},
@@ -295,8 +296,9 @@ TEST(InstanciaUnica, TheLockGoesToTheFirstPlaceThatIsOrCanBeMadePrivate)
 
         Plataforma::InstanciaUnica primeira(kNome);
         Plataforma::InstanciaUnica segunda(kNome);
-        EXPECT_TRUE(primeira.Adquirir());
-        EXPECT_EQ(segunda.Adquirir(), *caso.esperado == '\0');
+        const bool semLugar = *caso.esperado == '\0';
+        EXPECT_EQ(primeira.Adquirir(), semLugar ? Bloqueio::SemLugar : Bloqueio::Obtido);
+        EXPECT_EQ(segunda.Adquirir(), semLugar ? Bloqueio::SemLugar : Bloqueio::EmUso);
         EXPECT_TRUE(QDir(alvo).isEmpty());
         if (*caso.esperado != '\0') {
             const QString diretorio = local(caso.esperado);
