@@ -7,8 +7,8 @@
 bench_raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench_build=${VORTELIX_BENCH_BUILD:-$bench_raiz/build/bench}
 
-# The desktop's programs are installed here, not by scripts/deps.sh: only
-# these benchmarks need them.
+# The desktop tests' programs come from scripts/deps.sh; what only these
+# benchmarks use (dbus, xdotool, x11-utils) is installed here.
 bench_instalar() {
   local faltam=() pacote
   for pacote in xvfb xauth dbus openbox trayer xdotool x11-utils; do
