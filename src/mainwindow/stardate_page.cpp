@@ -10,6 +10,7 @@
 #include "platform/error_report.h"
 #include "platform/message_dialog.h"
 #include "platform/result_field.h"
+#include "platform/text_conversion.h"
 #include "util/date_text.h"
 
 #include <QCheckBox>
@@ -24,16 +25,7 @@ namespace Janelas {
 
 namespace {
 
-QString Texto(const std::string& texto)
-{
-    return QString::fromStdString(texto);
-}
-
-void ErroDeCalculo()
-{
-    Plataforma::Mensagem(QString::fromUtf8(Calc::kErroCalculoDataEstelar),
-                         Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
-}
+using Plataforma::Texto;
 
 // The disabled pickers (automatic mode) set from the clock's reading: today,
 // or today moved by the fictional era, and now. Refused, with nothing more
@@ -114,7 +106,7 @@ void TAplicativo::DataHoraTerrestreChange()
 {
     // The texts written before a failure stay.
     if (!CalculoDataEX(ValorDataTerrestre(), ValorHoraTerrestre()))
-        ErroDeCalculo();
+        Plataforma::MostrarErro(Texto(Calc::kErroCalculoDataEstelar));
 }
 
 bool TAplicativo::CalculoDataEX(double data, double hora)
@@ -125,8 +117,8 @@ bool TAplicativo::CalculoDataEX(double data, double hora)
 bool TAplicativo::CalculoDataER(double data, double hora)
 {
     const Calc::DataCivil civil = Calc::CalculoDataER(data, hora);
-    if (!civil.diaJuliano)
-        ErroDeCalculo(); // the figures then carry the fallback 0
+    if (!civil.diaJuliano) // the figures then carry the fallback 0
+        Plataforma::MostrarErro(Texto(Calc::kErroCalculoDataEstelar));
     Plataforma::EscreverResultado(DataJuliana, Texto(civil.textoDiaJuliano));
     Plataforma::EscreverResultado(DataEstelar, Texto(civil.dataEstelar));
     if (!civil.dataPorExtenso)
@@ -148,8 +140,7 @@ bool TAplicativo::CalculoDataEF(double data, double hora)
         DataJuliana->clear();
     Plataforma::EscreverResultado(DataEstelar, Texto(ficcional->dataEstelar));
     if (ficcional->anoInferior)
-        Plataforma::Mensagem(QString::fromUtf8(Calc::kMensagemAnoInferior),
-                             Plataforma::TipoMensagem::Informacao, Plataforma::BotaoOk, 0);
+        Plataforma::MostrarInformacao(Texto(Calc::kMensagemAnoInferior));
     return true;
 }
 
