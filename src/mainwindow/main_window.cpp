@@ -75,6 +75,7 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
                     MontarPaginasRestantes();
             }));
     MontarMenu();
+    MontarRelogio();
     Paginas->setCurrentWidget(PaginaData);
     DefinirOrdemTab();
 

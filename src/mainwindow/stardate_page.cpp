@@ -66,6 +66,16 @@ void TAplicativo::ConectarPaginaData()
             Plataforma::Protegido([this](bool) { OpcaoFormatoClick(); }));
 }
 
+// The clock: one tick a second, which the automatic mode follows.
+void TAplicativo::MontarRelogio()
+{
+    Contador = new QTimer(this);
+    Contador->setObjectName(QStringLiteral("Contador"));
+    Contador->setInterval(1000);
+    connect(Contador, &QTimer::timeout, this, Plataforma::Protegido([this] { ContadorTimer(); }));
+    Contador->start();
+}
+
 double TAplicativo::ValorDataTerrestre() const
 {
     return Plataforma::ValorDaData(DataTerrestre->date());
