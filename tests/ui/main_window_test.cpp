@@ -105,7 +105,7 @@ TEST_F(JanelaPrincipal, IsAFixedSizeAlwaysOnTopWindowWithACloseBoxOnly)
     EXPECT_FALSE(bandeiras & Qt::WindowMaximizeButtonHint);
 }
 
-TEST_F(JanelaPrincipal, UsesTheSubstituteFontsAtElevenPixels)
+TEST_F(JanelaPrincipal, UsesLiberationSansAndItsNarrowFaceAtElevenPixels)
 {
     struct Caso {
         const char* nome;
