@@ -8,6 +8,7 @@
 #include "calc/distance_input.h"
 #include "fuzz_support.h"
 #include "util/number_text.h"
+#include "util/real_checked.h"
 
 #include <cerrno>
 #include <climits>

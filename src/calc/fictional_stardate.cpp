@@ -4,6 +4,7 @@
 #include "util/date_text.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
+#include "util/real_checked.h"
 
 #include <array>
 #include <cmath>

@@ -30,7 +30,8 @@ long double Potencia(long double base, long double expoente)
 }
 
 // Years, from four independent real fields; each quotient by successive
-// divisions and the sum left to right, as the figures shown were made.
+// divisions and the sum left to right. Each step rounds, so this order
+// decides the last digits of the figures the warp pages show.
 long double SomaDoTempo(std::string_view anos, std::string_view dias, std::string_view horas,
                         std::string_view minutos)
 {

@@ -14,8 +14,11 @@
 
 namespace Calc {
 
-// Cut to three decimals. Refused on an arithmetic failure (a factor of 10,
-// a negative factor).
+// The warp scale itself, cut to three decimals: the speed that FDT and FTD
+// both use (they run the same computation inside their own refusal). Public
+// as the scale's one entry point, which the core tests, the warp fuzz target
+// and the benchmark check apart from the calculators. Refused on an
+// arithmetic failure (a factor of 10, a negative factor).
 Resultado<long double> VelocidadeDeDobra(long double fator);
 
 // The message for a factor out of range.

@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/key_filter.h"
 #include "platform/message_dialog.h"
+#include "platform/text_conversion.h"
 #include "platform/window_placement.h"
 
 #include <QFrame>
@@ -18,6 +19,8 @@
 #include <optional>
 
 namespace Janelas {
+
+using Plataforma::Texto;
 
 TDialogoData* DialogoData = nullptr;
 
@@ -118,15 +121,14 @@ void TDialogoData::FormActivate()
 {
     Plataforma::CentralizarJanela(this);
     EditData->setText(TextoData);
-    const Calc::TipoDeEntrada tipo = Calc::TipoDoTexto(TextoData.toStdString());
+    const Calc::TipoDeEntrada tipo = Calc::TipoDoTexto(Texto(TextoData));
     setWindowTitle(tipo == Calc::TipoDeEntrada::DataEstelar ? TituloDataEstelar : TituloDiaJuliano);
-    TeclaExtra = QString::fromStdString(Calc::TeclaExtraDoTipo(tipo));
+    TeclaExtra = Texto(Calc::TeclaExtraDoTipo(tipo));
 }
 
 bool TDialogoData::EditDataKeyPress(QChar& tecla)
 {
-    const bool aceita =
-        Calc::TeclaDeDataAceita(QString(tecla).toStdString(), TeclaExtra.toStdString());
+    const bool aceita = Calc::TeclaDeDataAceita(Texto(QString(tecla)), Texto(TeclaExtra));
     if (!aceita)
         tecla = QChar();
     return aceita;
@@ -136,11 +138,9 @@ void TDialogoData::BotaoOkClick()
 {
     const std::optional<Calc::TipoDeEntrada> tipo = TipoDoTitulo(windowTitle());
     const Calc::Resultado<void> entrada =
-        tipo ? Calc::ValidarEntrada(*tipo, EditData->text().toStdString())
-             : Calc::Resultado<void>();
+        tipo ? Calc::ValidarEntrada(*tipo, Texto(EditData->text())) : Calc::Resultado<void>();
     if (!entrada) {
-        Plataforma::Mensagem(QString::fromStdString(entrada.Motivo()),
-                             Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
+        Plataforma::MostrarErro(Texto(entrada.Motivo()));
         EditData->setFocus();
     }
     // Also a rejected entry: Cancel after it hands that text back.

@@ -53,8 +53,7 @@ QString TextoSobre()
 
 void TAplicativo::BotaoSobreClick()
 {
-    Plataforma::Mensagem(TextoSobre(), Plataforma::TipoMensagem::Informacao, Plataforma::BotaoOk,
-                         0);
+    Plataforma::MostrarInformacao(TextoSobre());
 }
 
 } // namespace Janelas

@@ -7,21 +7,14 @@
 #include "datedialog/date_dialog.h"
 #include "platform/error_report.h"
 #include "platform/message_dialog.h"
+#include "platform/text_conversion.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
 namespace Janelas {
 
-namespace {
-
-void ErroAjuste()
-{
-    Plataforma::Mensagem(QString::fromUtf8(Calc::kErroAjusteDataTerrestre),
-                         Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
-}
-
-} // namespace
+using Plataforma::Texto;
 
 // Hands the field's text to the date entry dialog. When it closes with OK the
 // page enters manual mode, so that the clock leaves the result alone, and the
@@ -45,10 +38,10 @@ void TAplicativo::BotaoCalcularDJClick()
 
     // The clock may have moved the page while the dialog was open: the shift
     // is taken against what the field shows now, in manual mode.
-    const std::int64_t dias = Calc::DeslocamentoDiaJuliano(DataJuliana->text().toStdString(),
-                                                           dialogoData_->TextoData.toStdString());
+    const std::int64_t dias =
+        Calc::DeslocamentoDiaJuliano(Texto(DataJuliana->text()), Texto(dialogoData_->TextoData));
     if (!DefinirDataTerrestre(ValorDataTerrestre() + static_cast<double>(dias))) {
-        ErroAjuste();
+        Plataforma::MostrarErro(Texto(Calc::kErroAjusteDataTerrestre));
         return;
     }
     DataHoraTerrestreChange();
@@ -70,10 +63,10 @@ void TAplicativo::CalculoDataTR(const QString& textoAntigo, const QString& texto
     // An unreadable new text ends the handling here, before anything moves,
     // in the general error report.
     const Calc::AjusteDataEstelar ajuste =
-        Plataforma::Exigir(Calc::CalculoDataTR(textoAntigo.toStdString(), textoNovo.toStdString()));
+        Plataforma::Exigir(Calc::CalculoDataTR(Texto(textoAntigo), Texto(textoNovo)));
     if (!DefinirDataTerrestre(ValorDataTerrestre() + static_cast<double>(ajuste.dias)) ||
         !DefinirHoraTerrestre(ajuste.hora)) {
-        ErroAjuste();
+        Plataforma::MostrarErro(Texto(Calc::kErroAjusteDataTerrestre));
         return;
     }
     DataHoraTerrestreChange();
@@ -83,7 +76,7 @@ void TAplicativo::CalculoDataTF(const QString& texto)
 {
     // A date or time that cannot be set ends the handling where it is refused
     // (the date may already be set), in the general error report.
-    const Calc::DataHoraFiccional alvo = Calc::CalculoDataTF(texto.toStdString());
+    const Calc::DataHoraFiccional alvo = Calc::CalculoDataTF(Texto(texto));
     Plataforma::Exigir(DefinirDataTerrestre(Plataforma::Exigir(alvo.data)));
     Plataforma::Exigir(DefinirHoraTerrestre(Plataforma::Exigir(alvo.hora)));
     DataHoraTerrestreChange();

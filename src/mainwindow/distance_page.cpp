@@ -6,10 +6,13 @@
 #include "calc/distances.h"
 #include "platform/error_report.h"
 #include "platform/result_field.h"
+#include "platform/text_conversion.h"
 
 #include <QLineEdit>
 
 namespace Janelas {
+
+using Plataforma::Texto;
 
 void TAplicativo::ConectarPaginaDistancias()
 {
@@ -25,13 +28,12 @@ void TAplicativo::DistaValorALChange()
 void TAplicativo::CalculoDistaX(const QString& anosLuz)
 {
     // A refused calculation (a product overflowed) keeps the texts shown.
-    const auto distancias = Calc::CalculoDistaX(anosLuz.toStdString());
+    const auto distancias = Calc::CalculoDistaX(Texto(anosLuz));
     if (!distancias)
         return;
-    Plataforma::EscreverResultado(DistaValorPC, QString::fromStdString(distancias->parsecs));
-    Plataforma::EscreverResultado(DistaValorUA,
-                                  QString::fromStdString(distancias->unidadesAstronomicas));
-    Plataforma::EscreverResultado(DistaValorKM, QString::fromStdString(distancias->quilometros));
+    Plataforma::EscreverResultado(DistaValorPC, Texto(distancias->parsecs));
+    Plataforma::EscreverResultado(DistaValorUA, Texto(distancias->unidadesAstronomicas));
+    Plataforma::EscreverResultado(DistaValorKM, Texto(distancias->quilometros));
 }
 
 } // namespace Janelas

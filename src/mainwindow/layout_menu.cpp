@@ -1,10 +1,9 @@
-// The notification icon's popup menu and the one-second clock.
+// The notification icon's popup menu.
 #include "mainwindow/main_window.h"
 #include "platform/error_report.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QTimer>
 
 namespace Janelas {
 
@@ -33,12 +32,6 @@ void TAplicativo::MontarMenu()
         item("MenuFinalizar", QStringLiteral("Finalizar"), [this] { BotaoFecharClick(); });
     connect(MenuFlutuante, &QMenu::aboutToShow, this,
             Plataforma::Protegido([this] { MenuFlutuantePopup(); }));
-
-    Contador = new QTimer(this);
-    Contador->setObjectName(QStringLiteral("Contador"));
-    Contador->setInterval(1000);
-    connect(Contador, &QTimer::timeout, this, Plataforma::Protegido([this] { ContadorTimer(); }));
-    Contador->start();
 }
 
 } // namespace Janelas

@@ -6,6 +6,7 @@
 #include "platform/accessibility.h"
 #include "platform/date_values.h"
 #include "platform/section_click.h"
+#include "platform/text_conversion.h"
 #include "util/format_settings.h"
 
 #include <QCheckBox>
@@ -21,7 +22,7 @@ namespace {
 // A separator as a literal of a Qt date/time format.
 QString Literal(const std::string& separador)
 {
-    QString texto = QString::fromStdString(separador);
+    QString texto = Plataforma::Texto(separador);
     texto.replace(QLatin1Char('\''), QStringLiteral("''"));
     return QLatin1Char('\'') + texto + QLatin1Char('\'');
 }

@@ -4,6 +4,7 @@
 #include "platform/accessibility.h"
 #include "platform/spinner.h"
 
+#include <QByteArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +12,12 @@
 #include <QVBoxLayout>
 
 namespace Janelas {
+
+using Layout::Ajuste;
+using Layout::Entrada;
+using Layout::Resultado;
+using Layout::RotuloDeCampo;
+using Layout::RotuloDeUnidade;
 
 namespace {
 
@@ -38,6 +45,26 @@ const char* const kAjuda[] = {
     "dobra inferiores a 9,6.",
 };
 
+// The hints of the inputs and results that hold a factor or a distance.
+const QString kFatorDeDobra = QStringLiteral("Fator de Dobra");
+const QString kDistanciaAL = QStringLiteral("Distância em Anos-Luz");
+
+// The time inputs of FTD and DTF, one row each: years, days, hours, minutes.
+struct CampoDeTempo {
+    char letra; // ends the names of the row's controls
+    const char* texto;
+    const char* dica;
+    const char* dicaAjuste;
+    const char* unidade;
+    int larguraUnidade;
+};
+constexpr CampoDeTempo kCamposDeTempo[4] = {
+    {'a', "1", "Anos", "Ajuste dos anos", "Ano(s)", 30},
+    {'d', "0", "Dias", "Ajuste dos dias", "Dia(s)", 27},
+    {'h', "0", "Horas", "Ajuste das horas", "Hora(s)", 34},
+    {'m', "0", "Minutos", "Ajuste dos minutos", "Minuto(s)", 43},
+};
+
 QWidget* SubPagina(QTabWidget* paginas, const char* nome, const QString& aba, const QString& dica)
 {
     auto* pagina = new QWidget;
@@ -52,14 +79,6 @@ QWidget* SubPagina(QTabWidget* paginas, const char* nome, const QString& aba, co
 
 void TAplicativo::MontarPaginaDobra()
 {
-    using Layout::Ajuste;
-    using Layout::Entrada;
-    using Layout::Resultado;
-    using Layout::RotuloDeCampo;
-    using Layout::RotuloDeUnidade;
-    const QString fatorDeDobra = QStringLiteral("Fator de Dobra");
-    const QString distanciaAL = QStringLiteral("Distância em Anos-Luz");
-
     PaginaDobraPaginas = new QTabWidget(PaginaDobra);
     PaginaDobraPaginas->setObjectName(QStringLiteral("PaginaDobraPaginas"));
     PaginaDobraPaginas->setToolTip(QStringLiteral("Entre com: Fator, Distância & Tempo"));
@@ -79,17 +98,24 @@ void TAplicativo::MontarPaginaDobra()
     PaginaDobraPagina4 =
         SubPagina(PaginaDobraPaginas, "PaginaDobraPagina4", QStringLiteral("Ajuda"), QString());
 
-    // FDT
+    MontarPaginaDobraFDT();
+    MontarPaginaDobraFTD();
+    MontarPaginaDobraDTF();
+    MontarPaginaDobraAjuda();
+}
+
+void TAplicativo::MontarPaginaDobraFDT()
+{
     FundoDobra1 = Layout::PainelDeFundo(PaginaDobraPagina1, "FundoDobra1");
     QWidget* p = FundoDobra1;
     FatorTitulo1 =
         RotuloDeCampo(p, "FatorTitulo1", QStringLiteral("Fator de Dobra:"), {11, 20, 74, 13});
-    FatorValor1 = Entrada(p, "FatorValor1", QStringLiteral("1"), fatorDeDobra, {88, 16, 112, 21});
+    FatorValor1 = Entrada(p, "FatorValor1", QStringLiteral("1"), kFatorDeDobra, {88, 16, 112, 21});
     FatorAjuste1 = Ajuste(p, "FatorAjuste1", Qt::Vertical, FatorValor1, 1, 10, 1,
                           QStringLiteral("Ajuste do fator de dobra"), {200, 16, 16, 21});
     DistanciaTitulo1 =
         RotuloDeCampo(p, "DistanciaTitulo1", QStringLiteral("Distância (a.l):"), {18, 45, 67, 13});
-    DistaValor1 = Entrada(p, "DistaValor1", QStringLiteral("1"), distanciaAL, {88, 41, 112, 21});
+    DistaValor1 = Entrada(p, "DistaValor1", QStringLiteral("1"), kDistanciaAL, {88, 41, 112, 21});
     DistanciaAjuste1 = Ajuste(p, "DistanciaAjuste1", Qt::Vertical, DistaValor1, 1, 32767, 1,
                               QStringLiteral("Ajuste da distância"), {200, 41, 16, 21});
     Separador1 = Layout::Separador(p, "Separador1", {23, 73, 185, 3});
@@ -115,92 +141,98 @@ void TAplicativo::MontarPaginaDobra()
     // One label for both speeds: each is named by its hint, which gives the unit.
     Plataforma::Rotular(VelocidadeTitulo1, VelocidadeMult1, VelocidadeMult1->toolTip());
     VelocidadeReal1->setAccessibleName(VelocidadeReal1->toolTip());
+}
 
-    // The time inputs of FTD and DTF: years, days, hours and minutes.
-    struct CamposDeTempo {
-        QLineEdit** edit;
-        AjusteNumerico** ajuste;
-        QLabel** unidade;
+void TAplicativo::MontarBlocoDeTempo(QWidget* pai, int subPagina)
+{
+    // The members of sub-page n's block: TempoTitulo<n>, then per row
+    // TempoTotalReal<n><u>, TempoAjuste<n><u> and TempoTitulo<n><u> for the
+    // unit's letter u, and Separador<n> below.
+    struct Linha {
+        QLineEdit* TAplicativo::*edit;
+        AjusteNumerico* TAplicativo::*ajuste;
+        QLabel* TAplicativo::*unidade;
     };
-    auto montarTempo = [&](QWidget* pai, const char* const nomes[12], CamposDeTempo campos[4]) {
-        static const char* const textos[4] = {"1", "0", "0", "0"};
-        static const char* const dicas[4] = {"Anos", "Dias", "Horas", "Minutos"};
-        static const char* const dicasAjuste[4] = {"Ajuste dos anos", "Ajuste dos dias",
-                                                   "Ajuste das horas", "Ajuste dos minutos"};
-        static const char* const unidades[4] = {"Ano(s)", "Dia(s)", "Hora(s)", "Minuto(s)"};
-        static const int largurasUnidade[4] = {30, 27, 34, 43};
-        for (int i = 0; i < 4; ++i) {
-            const int y = 41 + 20 * i;
-            *campos[i].edit = Entrada(pai, nomes[3 * i], QString::fromLatin1(textos[i]),
-                                      QString::fromLatin1(dicas[i]), {88, y, 50, 21});
-            *campos[i].ajuste =
-                Ajuste(pai, nomes[3 * i + 1], Qt::Horizontal, *campos[i].edit, 0, 999,
-                       i == 0 ? 1 : 0, QString::fromLatin1(dicasAjuste[i]), {138, y, 20, 21});
-            *campos[i].unidade =
-                RotuloDeUnidade(pai, nomes[3 * i + 2], QString::fromLatin1(unidades[i]),
-                                {160, y + 4, largurasUnidade[i], 13});
-            // Named by the hint: "Anos" says the unit better than "Ano(s)".
-            Plataforma::Rotular(*campos[i].unidade, *campos[i].edit, QString::fromLatin1(dicas[i]));
-        }
-    };
+    using T = TAplicativo;
+    static const Linha linhas[2][4] = {
+        {{&T::TempoTotalReal2a, &T::TempoAjuste2a, &T::TempoTitulo2a},
+         {&T::TempoTotalReal2d, &T::TempoAjuste2d, &T::TempoTitulo2d},
+         {&T::TempoTotalReal2h, &T::TempoAjuste2h, &T::TempoTitulo2h},
+         {&T::TempoTotalReal2m, &T::TempoAjuste2m, &T::TempoTitulo2m}},
+        {{&T::TempoTotalReal3a, &T::TempoAjuste3a, &T::TempoTitulo3a},
+         {&T::TempoTotalReal3d, &T::TempoAjuste3d, &T::TempoTitulo3d},
+         {&T::TempoTotalReal3h, &T::TempoAjuste3h, &T::TempoTitulo3h},
+         {&T::TempoTotalReal3m, &T::TempoAjuste3m, &T::TempoTitulo3m}}};
+    static QLabel* T::*const titulos[2] = {&T::TempoTitulo2, &T::TempoTitulo3};
+    static QFrame* T::*const separadores[2] = {&T::Separador2, &T::Separador3};
+    const int bloco = subPagina - 2;
+    const QByteArray n = QByteArray::number(subPagina);
 
-    // FTD
+    QLabel* titulo = RotuloDeCampo(pai, QByteArray("TempoTitulo" + n).constData(),
+                                   QStringLiteral("Tempo:"), {49, 45, 36, 13});
+    this->*titulos[bloco] = titulo;
+    for (int i = 0; i < 4; ++i) {
+        const CampoDeTempo& campo = kCamposDeTempo[i];
+        const QByteArray sufixo = n + campo.letra;
+        const int y = 41 + 20 * i;
+        const QString dica = QString::fromLatin1(campo.dica);
+        QLineEdit* edit = Entrada(pai, QByteArray("TempoTotalReal" + sufixo).constData(),
+                                  QString::fromLatin1(campo.texto), dica, {88, y, 50, 21});
+        AjusteNumerico* ajuste =
+            Ajuste(pai, QByteArray("TempoAjuste" + sufixo).constData(), Qt::Horizontal, edit, 0,
+                   999, i == 0 ? 1 : 0, QString::fromLatin1(campo.dicaAjuste), {138, y, 20, 21});
+        QLabel* unidade = RotuloDeUnidade(pai, QByteArray("TempoTitulo" + sufixo).constData(),
+                                          QString::fromLatin1(campo.unidade),
+                                          {160, y + 4, campo.larguraUnidade, 13});
+        // Named by the hint: "Anos" says the unit better than "Ano(s)".
+        Plataforma::Rotular(unidade, edit, dica);
+        this->*linhas[bloco][i].edit = edit;
+        this->*linhas[bloco][i].ajuste = ajuste;
+        this->*linhas[bloco][i].unidade = unidade;
+    }
+    titulo->setBuddy(this->*linhas[bloco][0].edit);
+    this->*separadores[bloco] =
+        Layout::Separador(pai, QByteArray("Separador" + n).constData(), {23, 128, 185, 3});
+}
+
+void TAplicativo::MontarPaginaDobraFTD()
+{
     FundoDobra2 = Layout::PainelDeFundo(PaginaDobraPagina2, "FundoDobra2");
-    p = FundoDobra2;
+    QWidget* p = FundoDobra2;
     FatorTitulo2 =
         RotuloDeCampo(p, "FatorTitulo2", QStringLiteral("Fator de Dobra:"), {11, 20, 74, 13});
-    FatorValor2 = Entrada(p, "FatorValor2", QStringLiteral("1"), fatorDeDobra, {88, 16, 112, 21});
+    FatorValor2 = Entrada(p, "FatorValor2", QStringLiteral("1"), kFatorDeDobra, {88, 16, 112, 21});
     FatorAjuste2 = Ajuste(p, "FatorAjuste2", Qt::Vertical, FatorValor2, 1, 10, 1,
                           QStringLiteral("Ajuste do fator de dobra"), {200, 16, 16, 21});
-    TempoTitulo2 = RotuloDeCampo(p, "TempoTitulo2", QStringLiteral("Tempo:"), {49, 45, 36, 13});
-    {
-        static const char* const nomes[12] = {"TempoTotalReal2a", "TempoAjuste2a", "TempoTitulo2a",
-                                              "TempoTotalReal2d", "TempoAjuste2d", "TempoTitulo2d",
-                                              "TempoTotalReal2h", "TempoAjuste2h", "TempoTitulo2h",
-                                              "TempoTotalReal2m", "TempoAjuste2m", "TempoTitulo2m"};
-        CamposDeTempo campos[4] = {{&TempoTotalReal2a, &TempoAjuste2a, &TempoTitulo2a},
-                                   {&TempoTotalReal2d, &TempoAjuste2d, &TempoTitulo2d},
-                                   {&TempoTotalReal2h, &TempoAjuste2h, &TempoTitulo2h},
-                                   {&TempoTotalReal2m, &TempoAjuste2m, &TempoTitulo2m}};
-        montarTempo(p, nomes, campos);
-    }
-    TempoTitulo2->setBuddy(TempoTotalReal2a);
-    Separador2 = Layout::Separador(p, "Separador2", {23, 128, 185, 3});
+    MontarBlocoDeTempo(p, 2);
     DistanciaTitulo2 =
         RotuloDeCampo(p, "DistanciaTitulo2", QStringLiteral("Distância (a.l):"), {18, 140, 67, 13});
-    DistaValor2 = Resultado(p, "DistaValor2", distanciaAL, {88, 136, 130, 21});
+    DistaValor2 = Resultado(p, "DistaValor2", kDistanciaAL, {88, 136, 130, 21});
     Plataforma::Rotular(FatorTitulo2, FatorValor2);
     Plataforma::Rotular(DistanciaTitulo2, DistaValor2);
+}
 
-    // DTF: the distance is the input at the top, the factor the result below.
+// The distance is the input at the top, the factor the result below.
+void TAplicativo::MontarPaginaDobraDTF()
+{
     FundoDobra3 = Layout::PainelDeFundo(PaginaDobraPagina3, "FundoDobra3");
-    p = FundoDobra3;
+    QWidget* p = FundoDobra3;
     DistanciaTitulo3 =
         RotuloDeCampo(p, "DistanciaTitulo3", QStringLiteral("Distância (a.l):"), {18, 20, 67, 13});
-    DistaValor3 = Entrada(p, "DistaValor3", QStringLiteral("1"), distanciaAL, {88, 16, 112, 21});
+    DistaValor3 = Entrada(p, "DistaValor3", QStringLiteral("1"), kDistanciaAL, {88, 16, 112, 21});
     FatorAjuste3 = Ajuste(p, "FatorAjuste3", Qt::Vertical, DistaValor3, 1, 32767, 1,
                           QStringLiteral("Ajuste da distância"), {200, 16, 16, 21});
-    TempoTitulo3 = RotuloDeCampo(p, "TempoTitulo3", QStringLiteral("Tempo:"), {49, 45, 36, 13});
-    {
-        static const char* const nomes[12] = {"TempoTotalReal3a", "TempoAjuste3a", "TempoTitulo3a",
-                                              "TempoTotalReal3d", "TempoAjuste3d", "TempoTitulo3d",
-                                              "TempoTotalReal3h", "TempoAjuste3h", "TempoTitulo3h",
-                                              "TempoTotalReal3m", "TempoAjuste3m", "TempoTitulo3m"};
-        CamposDeTempo campos[4] = {{&TempoTotalReal3a, &TempoAjuste3a, &TempoTitulo3a},
-                                   {&TempoTotalReal3d, &TempoAjuste3d, &TempoTitulo3d},
-                                   {&TempoTotalReal3h, &TempoAjuste3h, &TempoTitulo3h},
-                                   {&TempoTotalReal3m, &TempoAjuste3m, &TempoTitulo3m}};
-        montarTempo(p, nomes, campos);
-    }
-    TempoTitulo3->setBuddy(TempoTotalReal3a);
-    Separador3 = Layout::Separador(p, "Separador3", {23, 128, 185, 3});
+    MontarBlocoDeTempo(p, 3);
     FatorTitulo3 =
         RotuloDeCampo(p, "FatorTitulo3", QStringLiteral("Fator de Dobra:"), {11, 140, 74, 13});
-    FatorValor3 = Resultado(p, "FatorValor3", fatorDeDobra, {88, 136, 130, 21});
+    FatorValor3 = Resultado(p, "FatorValor3", kFatorDeDobra, {88, 136, 130, 21});
     Plataforma::Rotular(DistanciaTitulo3, DistaValor3);
     Plataforma::Rotular(FatorTitulo3, FatorValor3);
+}
 
-    // Ajuda: the memo fills the panel inside its bevels and border.
+// The memo fills the panel inside its bevels and border.
+void TAplicativo::MontarPaginaDobraAjuda()
+{
     PainelChanfrado* const fundoAjuda = Layout::PainelDeFundo(PaginaDobraPagina4, "FundoDobra4");
     FundoDobra4 = fundoAjuda;
     AjudaValor = new QPlainTextEdit(FundoDobra4);

@@ -42,8 +42,9 @@ QWidget* NovaPagina(QTabWidget* paginas, const char* nome, const QString& aba)
     return pagina;
 }
 
-// Runs a handler from inside event delivery, where no exception may escape.
-template <class F> void Protegido(F&& f)
+// Runs a handler now, from inside event delivery, where no exception may
+// escape: a failure goes to the general error report.
+template <class F> void ExecutarProtegido(F&& f)
 {
     Plataforma::Protegido(std::forward<F>(f))();
 }
@@ -74,6 +75,7 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
                     MontarPaginasRestantes();
             }));
     MontarMenu();
+    MontarRelogio();
     Paginas->setCurrentWidget(PaginaData);
     DefinirOrdemTab();
 
@@ -209,14 +211,14 @@ bool TAplicativo::eventFilter(QObject* objeto, QEvent* evento)
         break;
     case QEvent::Show:
         if (objeto == this)
-            Protegido([this] { AoMostrarOuOcultar(true); });
+            ExecutarProtegido([this] { AoMostrarOuOcultar(true); });
         break;
     case QEvent::WindowActivate:
         // Activation after each showing, not on every return of the focus
         // (closing a message, switching back from another program).
         if (objeto == this && ativacaoPendente_ && isVisible()) {
             ativacaoPendente_ = false;
-            Protegido([this] { FormActivate(); });
+            ExecutarProtegido([this] { FormActivate(); });
         }
         break;
     default:
@@ -245,7 +247,7 @@ bool TAplicativo::PreverTecla(QObject* objeto, QKeyEvent* evento)
         return false;
 
     QPointer<QObject> receptor(objeto);
-    Protegido([&] { FormKeyDown(evento->key(), evento->modifiers()); });
+    ExecutarProtegido([&] { FormKeyDown(evento->key(), evento->modifiers()); });
     // A key whose handler destroyed its receiver goes no further.
     return !receptor;
 }

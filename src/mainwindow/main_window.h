@@ -2,14 +2,14 @@
 // TAplicativo: the main window. Three pages (stardate, warp, distances), the
 // tray icon with its popup menu, the one-second clock, and the date entry
 // dialog it owns. Every control is a member whose name is also its
-// objectName. The handlers live in one source file per page:
-//   main_window.cpp       creation, destruction, key preview, hints, activation
-//   layout_*.cpp          building the controls of each page
+// objectName. The code lives in one source file per job:
+//   main_window.cpp       creation, destruction, key preview, hints, keyboard order
+//   layout_*.cpp          building the controls of each page and the popup menu
 //   stardate_page.cpp     recalculation, civil and fictional stardate, clock and modes
 //   back_conversion.cpp   setting the date from a Julian day or a stardate
 //   warp_page.cpp         FDT, FTD, DTF and the numeric key handler
 //   distance_page.cpp     light-years into parsecs, AU and km
-//   tray.cpp              notification icon, showing, placing, hiding, keys
+//   tray.cpp              notification icon; showing (activation), placing, hiding, keys
 //   about.cpp             the About message
 
 #include "calc/result.h"
@@ -49,8 +49,7 @@ class TAplicativo : public QWidget {
     explicit TAplicativo(QWidget* parent = nullptr);
     ~TAplicativo() override;
 
-    // The local clock read by the tick and by activation; tests replace it.
-    std::function<QDateTime()> Relogio = [] { return QDateTime::currentDateTime(); };
+    // ===== Controls ==========================================================
 
     // --- Page control -------------------------------------------------------
     QTabWidget* Paginas = nullptr;
@@ -170,12 +169,11 @@ class TAplicativo : public QWidget {
     QTimer* Contador = nullptr;
     QSystemTrayIcon* DadosIcone = nullptr;
 
-    // The warp and distance pages are built when first shown; this builds
-    // them now if they are not yet (tests, and code that needs them).
-    void MontarPaginasRestantes();
+    // ===== Handlers, by page =================================================
 
-    // The date entry dialog, created right after the window.
-    TDialogoData* Dialogo() const { return dialogoData_.get(); }
+    // The warp and distance pages are built when first shown; this builds
+    // them now if they are not yet.
+    void MontarPaginasRestantes();
 
     // --- Window and tray (tray.cpp) -----------------------------------------
     void FormCreate();
@@ -187,17 +185,8 @@ class TAplicativo : public QWidget {
     void MenuFlutuantePopup();
     void MensagemBandeja(QSystemTrayIcon::ActivationReason motivo);
     QRect RectBarraDeTarefas() const; // the screen's work area (panels excluded)
-    // Test seams; left empty they mean the primary screen's work area and
-    // QSystemTrayIcon::isSystemTrayAvailable().
-    std::function<QRect()> AreaDeTrabalho;
-    std::function<bool()> BandejaDisponivel;
 
-  protected:
-    // Closing the window ends the program, also while messages are open.
-    void closeEvent(QCloseEvent* evento) override;
-
-  public:
-    // --- About (app/about.cpp) ----------------------------------------------
+    // --- About (about.cpp) --------------------------------------------------
     void BotaoSobreClick();
 
     // --- Stardate page (stardate_page.cpp) ----------------------------------
@@ -226,8 +215,9 @@ class TAplicativo : public QWidget {
     void CalculoDataTR(const QString& textoAntigo, const QString& textoNovo);
     void CalculoDataTF(const QString& texto);
 
-    // --- Warp and distance pages (warp_page.cpp, distance_page.cpp) ----------
-    // Returns false, and nulls the key, when the key is to be discarded.
+    // --- Warp page (warp_page.cpp) ------------------------------------------
+    // Returns false, and nulls the key, when the key is to be discarded; the
+    // distance page's input uses it too.
     bool NumeroKeyPress(QChar& tecla);
     void FatorValor1Change();
     void DistaValor1Change();
@@ -238,17 +228,40 @@ class TAplicativo : public QWidget {
     void DistaValor3Change();
     void CalculoDobra3(const QString& distancia, const QString& anos, const QString& dias,
                        const QString& horas, const QString& minutos);
+
+    // --- Distance page (distance_page.cpp) ----------------------------------
     void DistaValorALChange();
     void CalculoDistaX(const QString& anosLuz);
 
+    // ===== Test seams ========================================================
+
+    // The local clock read by the tick and by activation.
+    std::function<QDateTime()> Relogio = [] { return QDateTime::currentDateTime(); };
+    // Left empty they mean the primary screen's work area and
+    // QSystemTrayIcon::isSystemTrayAvailable().
+    std::function<QRect()> AreaDeTrabalho;
+    std::function<bool()> BandejaDisponivel;
+    // The date entry dialog, created right after the window.
+    TDialogoData* Dialogo() const { return dialogoData_.get(); }
+
   protected:
+    // Closing the window ends the program, also while messages are open.
+    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     void MontarPaginaData();
     void MontarPaginaDobra();
+    void MontarPaginaDobraFDT();
+    void MontarPaginaDobraFTD();
+    void MontarPaginaDobraDTF();
+    void MontarPaginaDobraAjuda();
+    // The time block of the warp sub-page `subPagina` (2: FTD, 3: DTF): its
+    // label, the years, days, hours and minutes, and the separator below.
+    void MontarBlocoDeTempo(QWidget* pai, int subPagina);
     void MontarPaginaDistancias();
     void MontarMenu();
+    void MontarRelogio(); // stardate_page.cpp
     // Wiring of each page's events, in the page's own source file.
     void ConectarPaginaData();
     void ConectarPaginaDobra();

@@ -10,6 +10,7 @@
 #include "platform/error_report.h"
 #include "platform/message_dialog.h"
 #include "platform/result_field.h"
+#include "platform/text_conversion.h"
 #include "util/date_text.h"
 
 #include <QCheckBox>
@@ -24,16 +25,7 @@ namespace Janelas {
 
 namespace {
 
-QString Texto(const std::string& texto)
-{
-    return QString::fromStdString(texto);
-}
-
-void ErroDeCalculo()
-{
-    Plataforma::Mensagem(QString::fromUtf8(Calc::kErroCalculoDataEstelar),
-                         Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
-}
+using Plataforma::Texto;
 
 // The disabled pickers (automatic mode) set from the clock's reading: today,
 // or today moved by the fictional era, and now. Refused, with nothing more
@@ -72,6 +64,16 @@ void TAplicativo::ConectarPaginaData()
     // clicked: the user's tick by mouse or keyboard, after the box has its new state.
     connect(OpcaoFormato, &QCheckBox::clicked, this,
             Plataforma::Protegido([this](bool) { OpcaoFormatoClick(); }));
+}
+
+// The clock: one tick a second, which the automatic mode follows.
+void TAplicativo::MontarRelogio()
+{
+    Contador = new QTimer(this);
+    Contador->setObjectName(QStringLiteral("Contador"));
+    Contador->setInterval(1000);
+    connect(Contador, &QTimer::timeout, this, Plataforma::Protegido([this] { ContadorTimer(); }));
+    Contador->start();
 }
 
 double TAplicativo::ValorDataTerrestre() const
@@ -114,7 +116,7 @@ void TAplicativo::DataHoraTerrestreChange()
 {
     // The texts written before a failure stay.
     if (!CalculoDataEX(ValorDataTerrestre(), ValorHoraTerrestre()))
-        ErroDeCalculo();
+        Plataforma::MostrarErro(Texto(Calc::kErroCalculoDataEstelar));
 }
 
 bool TAplicativo::CalculoDataEX(double data, double hora)
@@ -125,8 +127,8 @@ bool TAplicativo::CalculoDataEX(double data, double hora)
 bool TAplicativo::CalculoDataER(double data, double hora)
 {
     const Calc::DataCivil civil = Calc::CalculoDataER(data, hora);
-    if (!civil.diaJuliano)
-        ErroDeCalculo(); // the figures then carry the fallback 0
+    if (!civil.diaJuliano) // the figures then carry the fallback 0
+        Plataforma::MostrarErro(Texto(Calc::kErroCalculoDataEstelar));
     Plataforma::EscreverResultado(DataJuliana, Texto(civil.textoDiaJuliano));
     Plataforma::EscreverResultado(DataEstelar, Texto(civil.dataEstelar));
     if (!civil.dataPorExtenso)
@@ -148,8 +150,7 @@ bool TAplicativo::CalculoDataEF(double data, double hora)
         DataJuliana->clear();
     Plataforma::EscreverResultado(DataEstelar, Texto(ficcional->dataEstelar));
     if (ficcional->anoInferior)
-        Plataforma::Mensagem(QString::fromUtf8(Calc::kMensagemAnoInferior),
-                             Plataforma::TipoMensagem::Informacao, Plataforma::BotaoOk, 0);
+        Plataforma::MostrarInformacao(Texto(Calc::kMensagemAnoInferior));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/error_report.h"
 #include "platform/message_dialog.h"
 #include "platform/result_field.h"
+#include "platform/text_conversion.h"
 
 #include <QLineEdit>
 #include <string>
@@ -18,20 +19,8 @@ namespace Janelas {
 
 namespace {
 
-std::string Texto(const QString& texto)
-{
-    return texto.toStdString();
-}
-
-QString Texto(const std::string& texto)
-{
-    return QString::fromStdString(texto);
-}
-
-void MostrarErro(const QString& texto)
-{
-    Plataforma::Mensagem(texto, Plataforma::TipoMensagem::Erro, Plataforma::BotaoOk, 0);
-}
+using Plataforma::MostrarErro;
+using Plataforma::Texto;
 
 // Validates a factor edit. On a factor out of range the message is shown and
 // the edit reset to "1" or "10"; that write re-runs the edit's change handler,
@@ -42,7 +31,7 @@ bool FatorAceito(QLineEdit* fator)
     const Calc::ValidacaoFator validacao = Calc::ValidarFator(Texto(fator->text()));
     if (validacao == Calc::ValidacaoFator::Aceito)
         return true;
-    MostrarErro(QString::fromUtf8(Calc::kMensagemFatorForaDoIntervalo));
+    MostrarErro(Texto(Calc::kMensagemFatorForaDoIntervalo));
     fator->setText(validacao == Calc::ValidacaoFator::RepoeUm ? QStringLiteral("1")
                                                               : QStringLiteral("10"));
     return false;
@@ -70,7 +59,7 @@ void TAplicativo::ConectarPaginaDobra()
 
 bool TAplicativo::NumeroKeyPress(QChar& tecla)
 {
-    const bool aceita = Calc::TeclaNumericaAceita(QString(tecla).toStdString());
+    const bool aceita = Calc::TeclaNumericaAceita(Texto(QString(tecla)));
     if (!aceita)
         tecla = QChar();
     return aceita;
@@ -143,8 +132,7 @@ void TAplicativo::CalculoDobra3(const QString& distancia, const QString& anos, c
     Plataforma::EscreverResultado(FatorValor3, Texto(resultado->fator));
     // Shown on every change that stays above the limit: each one recomputes.
     if (resultado->limite)
-        Plataforma::Mensagem(QString::fromUtf8(Calc::kMensagemLimiteTeorico),
-                             Plataforma::TipoMensagem::Informacao, Plataforma::BotaoOk, 0);
+        Plataforma::MostrarInformacao(Texto(Calc::kMensagemLimiteTeorico));
 }
 
 } // namespace Janelas

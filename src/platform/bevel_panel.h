@@ -1,5 +1,5 @@
 #pragma once
-// PainelChanfrado: a classic double-bevelled panel: a one-pixel outer bevel
+// PainelChanfrado: a double-bevelled panel: a one-pixel outer bevel
 // at its edge, a border of plain face colour, then a one-pixel inner bevel.
 // Children are placed relative to the panel's outer corner, the bevels being
 // painted over the client area.

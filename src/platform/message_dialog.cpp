@@ -191,6 +191,16 @@ std::uint16_t Mensagem(const QString& texto, TipoMensagem tipo, ConjuntoBotoes b
     return caixa->Resultado();
 }
 
+void MostrarErro(const QString& texto)
+{
+    Mensagem(texto, TipoMensagem::Erro, BotaoOk, 0);
+}
+
+void MostrarInformacao(const QString& texto)
+{
+    Mensagem(texto, TipoMensagem::Informacao, BotaoOk, 0);
+}
+
 void DefinirRespondedorDeMensagens(std::function<int(const MensagemExibida&)> respondedor)
 {
     Respondedor() = std::move(respondedor);

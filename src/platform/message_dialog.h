@@ -58,6 +58,11 @@ enum ResultadoModal : std::uint16_t {
 std::uint16_t Mensagem(const QString& texto, TipoMensagem tipo, ConjuntoBotoes botoes,
                        std::int32_t contextoAjuda);
 
+// The two messages the windows show: an error and an information, each with
+// an OK button only.
+void MostrarErro(const QString& texto);
+void MostrarInformacao(const QString& texto);
+
 // What a message box shows, as a test reads it.
 struct MensagemExibida {
     QString titulo;

@@ -30,6 +30,7 @@ constexpr int kIntervaloDeRepeticao = 60;
 struct AjusteNumerico::Estado : QObject {
     explicit Estado(AjusteNumerico* dono, Qt::Orientation o) : QObject(dono), orientacao(o)
     {
+        repetir.setParent(this); // among the spinner's children, as its other parts are
         repetir.setSingleShot(false);
     }
 

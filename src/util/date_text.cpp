@@ -3,6 +3,7 @@
 #include "util/failure.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
+#include "util/real_checked.h"
 
 #include <array>
 #include <charconv>

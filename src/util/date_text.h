@@ -69,7 +69,11 @@ std::int64_t MilesimosDoDia(double hora);
 // LerData with fallback +infinity.
 double TextoParaData(std::string_view texto);
 
-// The same calendar day at midnight, through the date text; +infinity on failure.
+// The same calendar day at midnight, through the date text; +infinity on
+// failure. The date-value family's way of dropping the time of day, beside
+// TextoParaData which it reads back with. The Julian day counts whole days
+// from the calendar day directly and does not call it: the tests and the date
+// fuzz target check it as part of this unit's set of conversions.
 double NormalizarData(double data);
 
 // Time text of the value; "00:00:00" when it cannot be written.

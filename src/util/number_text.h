@@ -65,13 +65,4 @@ std::string UltimosDigitos(std::int64_t quantidade, std::int64_t valor);
 // Cut (toward zero) after the third decimal of the general text.
 long double TruncarTresCasas(long double valor);
 
-// Cut toward zero. Throws Util::Falha when not finite or outside Int64.
-std::int64_t ParteInteira(long double valor);
-
-// valor - ParteInteira(valor), sign of the value. Throws Util::Falha.
-long double ParteFracionaria(long double valor);
-
-// Ceiling for non-negative values. Throws Util::Falha.
-std::int64_t Teto(long double valor);
-
 } // namespace Util

@@ -8,6 +8,8 @@ namespace Util {
 
 namespace {
 
+constexpr long double kDoisA63 = 0x1p63L;
+
 long double Finito(long double x)
 {
     if (std::isnan(x))
@@ -59,6 +61,34 @@ std::int64_t MultiplicarInteiros(std::int64_t a, std::int64_t b)
     if (__builtin_mul_overflow(a, b, &produto))
         throw Falha("Estouro de inteiro");
     return produto;
+}
+
+std::int64_t ParteInteira(long double valor)
+{
+    if (!std::isfinite(valor))
+        throw Falha("Operação de ponto flutuante inválida");
+    const long double inteiro = std::trunc(valor);
+    if (inteiro < -kDoisA63 || inteiro >= kDoisA63)
+        throw Falha("Valor fora do intervalo de inteiros de 64 bits");
+    return static_cast<std::int64_t>(inteiro);
+}
+
+long double ParteFracionaria(long double valor)
+{
+    // Every Real of magnitude 2^63 or more is whole, so only a value that is
+    // not finite has no fractional part.
+    if (!std::isfinite(valor))
+        throw Falha("Operação de ponto flutuante inválida");
+    return valor - std::trunc(valor);
+}
+
+std::int64_t Teto(long double valor)
+{
+    // ceil rather than "integer part of value + 1": the same for the
+    // non-negative values it is called with, and still a ceiling below zero.
+    if (!std::isfinite(valor))
+        throw Falha("Operação de ponto flutuante inválida");
+    return ParteInteira(std::ceil(valor));
 }
 
 } // namespace Util

@@ -17,4 +17,13 @@ long double Exponencial(long double x); // e^x; fails on overflow, underflow giv
 
 std::int64_t MultiplicarInteiros(std::int64_t a, std::int64_t b); // fails on overflow
 
+// Cut toward zero. Fails when not finite or outside Int64.
+std::int64_t ParteInteira(long double valor);
+
+// valor - ParteInteira(valor), sign of the value; fails when not finite.
+long double ParteFracionaria(long double valor);
+
+// Ceiling. Fails when not finite or outside Int64.
+std::int64_t Teto(long double valor);
+
 } // namespace Util

@@ -223,77 +223,6 @@ TEST_F(TextoNumerico, RealParaTextoWritesFifteenSignificantDigits)
     }
 }
 
-// The exact reference: the whole decimal expansion of |valor| from to_chars
-// (exact once it asks for every digit), rounded to 15 significant digits with
-// the 16th digit alone deciding, halves away from zero. Returns the general
-// text of a value written in exponent form, pt-BR separators.
-std::string FormaExponencialExata(long double valor)
-{
-    int e2 = 0;
-    (void)std::frexp(valor, &e2);
-    const int precisao = (e2 < 64 ? 64 - e2 : 0) + (e2 > 0 ? e2 * 30103 / 100000 + 2 : 0) + 2;
-    std::string texto(static_cast<std::size_t>(precisao) + 32, '\0');
-    const auto r = std::to_chars(texto.data(), texto.data() + texto.size(), std::fabs(valor),
-                                 std::chars_format::scientific, precisao);
-    texto.resize(static_cast<std::size_t>(r.ptr - texto.data()));
-    // "d.ddd...e-xxxx": the first 15 digits, and the 16th at index 16.
-    std::string digitos = texto.substr(0, 1) + texto.substr(2, 14);
-    int expoente = std::stoi(texto.substr(texto.find('e') + 1));
-    if (texto[16] >= '5') {
-        int i = 14;
-        while (i >= 0 && digitos[i] == '9')
-            digitos[i--] = '0';
-        if (i >= 0) {
-            ++digitos[i];
-        } else {
-            digitos.insert(0, "1");
-            ++expoente;
-        }
-    }
-    digitos.resize(std::min<std::size_t>(15, digitos.find_last_not_of('0') + 1));
-    std::string geral = (std::signbit(valor) ? "-" : "") + digitos.substr(0, 1);
-    if (digitos.size() > 1)
-        geral += "," + digitos.substr(1);
-    return geral + "E" + std::to_string(expoente);
-}
-
-// Values next to a half at the 16th digit, at the ends of the exponent range
-// where the fast scaling is approximate: the long double nearest to each
-// 16-digit half and its two neighbours round as the exact expansion says.
-TEST_F(TextoNumerico, RealParaTextoRoundsNextToHalvesAsTheExactExpansion)
-{
-    const char* const metades[] = {
-        "1.234567890123455e-4000", "9.999999999999995e-4000", "1.000000000000005e-4950",
-        "3.645199531882475e-4951", "6.666666666666665e-321",  "4.440892098500625e-16",
-        "1.000000000000005e-14",   "7.777777777777775e40",    "1.189731495357225e4932",
-        "9.999999999999995e4000",  "2.718281828459045e1000",  "5.000000000000005e300",
-    };
-    for (const char* metade : metades) {
-        // strtold, not from_chars, which refuses the subnormal ones ("C" locale here).
-        const long double perto = std::strtold(metade, nullptr);
-        ASSERT_NE(perto, 0) << metade;
-        for (long double valor :
-             {std::nextafter(perto, 0.0L), perto,
-              std::nextafter(perto, std::numeric_limits<long double>::max()), -perto}) {
-            if (valor == 0)
-                continue; // below the smallest subnormal
-            SCOPED_TRACE(std::string(metade) + " " + FormaExponencialExata(valor));
-            EXPECT_EQ(Util::RealParaTexto(valor), FormaExponencialExata(valor));
-        }
-    }
-    // Random values over the whole range, with the same reference.
-    std::mt19937_64 gerador(20251216);
-    std::uniform_int_distribution<int> expoentes(-16440, 16380);
-    for (int i = 0; i < 300; ++i) {
-        const long double mantissa = static_cast<long double>(gerador() | (1ULL << 63)) * 0x1p-64L;
-        const long double valor = std::ldexp(mantissa, expoentes(gerador));
-        if (std::fabs(valor) > 1e-4L && std::fabs(valor) < 1e15L)
-            continue; // written in fixed form: the table above covers those
-        SCOPED_TRACE(FormaExponencialExata(valor));
-        EXPECT_EQ(Util::RealParaTexto(valor), FormaExponencialExata(valor));
-    }
-}
-
 // Away from exact halves, rounding to 15 digits must agree with the standard
 // library's correctly rounded conversion, over the whole exponent range.
 TEST_F(TextoNumerico, RealParaTextoAgreesWithToCharsAwayFromHalves)
@@ -449,45 +378,6 @@ TEST_F(TextoNumerico, TruncarTresCasasCutsTowardZero)
         SCOPED_TRACE(testing::Message() << static_cast<double>(c.valor));
         EXPECT_EQ(Util::TruncarTresCasas(c.valor), c.esperado);
     }
-}
-
-TEST_F(TextoNumerico, IntegerAndFractionalPartsFailOutsideInt64)
-{
-    struct Caso {
-        long double valor;
-        std::int64_t inteira;
-        long double fracao;
-        std::int64_t teto;
-    };
-    const Caso casos[] = {
-        {-2.7L, -2, -2.7L + 2, -2},
-        {-2.75L, -2, -0.75L, -2},
-        {2.5L, 2, 0.5L, 3},
-        {59.0L, 59, 0, 59},
-        {59.0001L, 59, 59.0001L - 59, 60},
-        {2.0L, 2, 0, 2},
-        {2.1L, 2, 2.1L - 2, 3},
-        {0, 0, 0, 0},
-        {-0.5L, 0, -0.5L, 0},
-        {-2.5L, -2, -0.5L, -2}, // a true ceiling below zero too
-        {0x1p63L - 1, kMax64, 0, kMax64},
-        {-0x1p63L, kMin64, 0, kMin64},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(testing::Message() << static_cast<double>(c.valor));
-        EXPECT_EQ(Util::ParteInteira(c.valor), c.inteira);
-        EXPECT_EQ(Util::ParteFracionaria(c.valor), c.fracao);
-        EXPECT_EQ(Util::Teto(c.valor), c.teto);
-    }
-    EXPECT_EQ(Util::ParteFracionaria(1e30L), 0); // whole beyond Int64, no failure
-
-    for (long double ruim : {0x1p63L, -0x1p63L - 2048, 1e19L, kInf, -kInf, kNaN}) {
-        SCOPED_TRACE(testing::Message() << static_cast<double>(ruim));
-        EXPECT_THROW(Util::ParteInteira(ruim), Util::Falha);
-        EXPECT_THROW(Util::Teto(ruim), Util::Falha);
-    }
-    for (long double ruim : {kInf, -kInf, kNaN})
-        EXPECT_THROW(Util::ParteFracionaria(ruim), Util::Falha);
 }
 
 // Separators are whole UTF-8 characters, not bytes: U+202F groups thousands

@@ -4,6 +4,7 @@
 // keyboard order.
 #include "window_fixture.h"
 
+#include "platform/bevel_panel.h"
 #include "platform/spinner.h"
 #include "util/format_settings.h"
 
@@ -20,6 +21,9 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolTip>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -105,7 +109,7 @@ TEST_F(JanelaPrincipal, IsAFixedSizeAlwaysOnTopWindowWithACloseBoxOnly)
     EXPECT_FALSE(bandeiras & Qt::WindowMaximizeButtonHint);
 }
 
-TEST_F(JanelaPrincipal, UsesTheSubstituteFontsAtElevenPixels)
+TEST_F(JanelaPrincipal, UsesLiberationSansAndItsNarrowFaceAtElevenPixels)
 {
     struct Caso {
         const char* nome;
@@ -258,121 +262,115 @@ TEST_F(JanelaPrincipal, TheHelpPageShowsTheHelpTextWithEveryLineWithinTheMemo)
 
 // --- Controls --------------------------------------------------------------
 
-// Every control with its parent and place. Labels size
-// themselves to their text: a label naming a field keeps its right edge, a
-// unit label its left edge.
-enum class Ancora { Fixo, Direita, Esquerda };
-struct Lugar {
+// Every control by panel, row by row from the top, each row left to right:
+// a label naming a field, the field, its spinner or button, a unit label.
+// The places themselves are the layout's; what holds them together is
+// checked here: every control inside its panel, the rows in this order with
+// their controls centred on one line, neighbours close but apart, and the
+// fields of a panel in one column.
+struct Painel {
     const char* nome;
-    const char* pai;
-    int x, y, w, h;
-    Ancora ancora = Ancora::Fixo;
+    std::vector<std::vector<const char*>> linhas;
 };
-const Lugar kLugares[] = {
-    {"DataExtn", "FundoData", 15, 15, 205, 16},
-    {"FundoDataControles", "FundoData", 15, 40, 205, 131},
-    {"OpcaoFormato", "FundoData", 20, 175, 125, 17, Ancora::Esquerda},
-    {"DataConvencionalTitulo", "FundoDataControles", 57, 14, 26, 13, Ancora::Direita},
-    {"DataTerrestre", "FundoDataControles", 84, 10, 90, 21},
-    {"BotaoAjustar", "FundoDataControles", 175, 10, 23, 21},
-    {"HoraConvencionalTitulo", "FundoDataControles", 57, 44, 26, 13, Ancora::Direita},
-    {"HoraTerrestre", "FundoDataControles", 84, 40, 90, 21},
-    {"BotaoEditar", "FundoDataControles", 175, 40, 23, 21},
-    {"DataJulianaTitulo", "FundoDataControles", 28, 74, 55, 13, Ancora::Direita},
-    {"DataJuliana", "FundoDataControles", 84, 70, 90, 21},
-    {"BotaoCalcularDJ", "FundoDataControles", 175, 70, 23, 21},
-    {"DataEstelarTitulo", "FundoDataControles", 8, 104, 75, 13, Ancora::Direita},
-    {"DataEstelar", "FundoDataControles", 84, 100, 90, 21},
-    {"BotaoCalcularDE", "FundoDataControles", 175, 100, 23, 21},
-
-    {"FatorTitulo1", "FundoDobra1", 11, 20, 74, 13, Ancora::Direita},
-    {"FatorValor1", "FundoDobra1", 88, 16, 112, 21},
-    {"FatorAjuste1", "FundoDobra1", 200, 16, 16, 21},
-    {"DistanciaTitulo1", "FundoDobra1", 18, 45, 67, 13, Ancora::Direita},
-    {"DistaValor1", "FundoDobra1", 88, 41, 112, 21},
-    {"DistanciaAjuste1", "FundoDobra1", 200, 41, 16, 21},
-    {"Separador1", "FundoDobra1", 23, 73, 185, 3},
-    {"TempoTitulo1", "FundoDobra1", 49, 90, 36, 13, Ancora::Direita},
-    {"TempoTotalReal1", "FundoDobra1", 88, 86, 130, 21},
-    {"VelocidadeTitulo1", "FundoDobra1", 29, 115, 56, 13, Ancora::Direita},
-    {"VelocidadeMult1", "FundoDobra1", 88, 111, 130, 21},
-    {"VelocidadeReal1", "FundoDobra1", 88, 136, 130, 21},
-
-    {"FatorTitulo2", "FundoDobra2", 11, 20, 74, 13, Ancora::Direita},
-    {"FatorValor2", "FundoDobra2", 88, 16, 112, 21},
-    {"FatorAjuste2", "FundoDobra2", 200, 16, 16, 21},
-    {"TempoTitulo2", "FundoDobra2", 49, 45, 36, 13, Ancora::Direita},
-    {"TempoTotalReal2a", "FundoDobra2", 88, 41, 50, 21},
-    {"TempoAjuste2a", "FundoDobra2", 138, 41, 20, 21},
-    {"TempoTitulo2a", "FundoDobra2", 160, 45, 30, 13, Ancora::Esquerda},
-    {"TempoTotalReal2d", "FundoDobra2", 88, 61, 50, 21},
-    {"TempoAjuste2d", "FundoDobra2", 138, 61, 20, 21},
-    {"TempoTitulo2d", "FundoDobra2", 160, 65, 27, 13, Ancora::Esquerda},
-    {"TempoTotalReal2h", "FundoDobra2", 88, 81, 50, 21},
-    {"TempoAjuste2h", "FundoDobra2", 138, 81, 20, 21},
-    {"TempoTitulo2h", "FundoDobra2", 160, 85, 34, 13, Ancora::Esquerda},
-    {"TempoTotalReal2m", "FundoDobra2", 88, 101, 50, 21},
-    {"TempoAjuste2m", "FundoDobra2", 138, 101, 20, 21},
-    {"TempoTitulo2m", "FundoDobra2", 160, 105, 43, 13, Ancora::Esquerda},
-    {"Separador2", "FundoDobra2", 23, 128, 185, 3},
-    {"DistanciaTitulo2", "FundoDobra2", 18, 140, 67, 13, Ancora::Direita},
-    {"DistaValor2", "FundoDobra2", 88, 136, 130, 21},
-
-    {"DistanciaTitulo3", "FundoDobra3", 18, 20, 67, 13, Ancora::Direita},
-    {"DistaValor3", "FundoDobra3", 88, 16, 112, 21},
-    {"FatorAjuste3", "FundoDobra3", 200, 16, 16, 21},
-    {"TempoTitulo3", "FundoDobra3", 49, 45, 36, 13, Ancora::Direita},
-    {"TempoTotalReal3a", "FundoDobra3", 88, 41, 50, 21},
-    {"TempoAjuste3a", "FundoDobra3", 138, 41, 20, 21},
-    {"TempoTitulo3a", "FundoDobra3", 160, 45, 30, 13, Ancora::Esquerda},
-    {"TempoTotalReal3d", "FundoDobra3", 88, 61, 50, 21},
-    {"TempoAjuste3d", "FundoDobra3", 138, 61, 20, 21},
-    {"TempoTitulo3d", "FundoDobra3", 160, 65, 27, 13, Ancora::Esquerda},
-    {"TempoTotalReal3h", "FundoDobra3", 88, 81, 50, 21},
-    {"TempoAjuste3h", "FundoDobra3", 138, 81, 20, 21},
-    {"TempoTitulo3h", "FundoDobra3", 160, 85, 34, 13, Ancora::Esquerda},
-    {"TempoTotalReal3m", "FundoDobra3", 88, 101, 50, 21},
-    {"TempoAjuste3m", "FundoDobra3", 138, 101, 20, 21},
-    {"TempoTitulo3m", "FundoDobra3", 160, 105, 43, 13, Ancora::Esquerda},
-    {"Separador3", "FundoDobra3", 23, 128, 185, 3},
-    {"FatorTitulo3", "FundoDobra3", 11, 140, 74, 13, Ancora::Direita},
-    {"FatorValor3", "FundoDobra3", 88, 136, 130, 21},
-
-    {"DistanciaTituloAL", "FundoDistancias", 18, 38, 67, 13, Ancora::Direita},
-    {"DistaValorAL", "FundoDistancias", 88, 34, 112, 21},
-    {"DistanciaAjusteAL", "FundoDistancias", 200, 34, 16, 21},
-    {"Separador4", "FundoDistancias", 23, 76, 185, 3},
-    {"DistanciaTituloPC", "FundoDistancias", 20, 103, 65, 13, Ancora::Direita},
-    {"DistaValorPC", "FundoDistancias", 88, 99, 130, 21},
-    {"DistanciaTituloUA", "FundoDistancias", 34, 128, 51, 13, Ancora::Direita},
-    {"DistaValorUA", "FundoDistancias", 88, 124, 130, 21},
-    {"DistanciaTituloKM", "FundoDistancias", 38, 153, 47, 13, Ancora::Direita},
-    {"DistaValorKM", "FundoDistancias", 88, 149, 130, 21},
+const Painel kPaineis[] = {
+    {"FundoData", {{"DataExtn"}, {"FundoDataControles"}, {"OpcaoFormato"}}},
+    {"FundoDataControles",
+     {{"DataConvencionalTitulo", "DataTerrestre", "BotaoAjustar"},
+      {"HoraConvencionalTitulo", "HoraTerrestre", "BotaoEditar"},
+      {"DataJulianaTitulo", "DataJuliana", "BotaoCalcularDJ"},
+      {"DataEstelarTitulo", "DataEstelar", "BotaoCalcularDE"}}},
+    {"FundoDobra1",
+     {{"FatorTitulo1", "FatorValor1", "FatorAjuste1"},
+      {"DistanciaTitulo1", "DistaValor1", "DistanciaAjuste1"},
+      {"Separador1"},
+      {"TempoTitulo1", "TempoTotalReal1"},
+      {"VelocidadeTitulo1", "VelocidadeMult1"},
+      {"VelocidadeReal1"}}},
+    {"FundoDobra2",
+     {{"FatorTitulo2", "FatorValor2", "FatorAjuste2"},
+      {"TempoTitulo2", "TempoTotalReal2a", "TempoAjuste2a", "TempoTitulo2a"},
+      {"TempoTotalReal2d", "TempoAjuste2d", "TempoTitulo2d"},
+      {"TempoTotalReal2h", "TempoAjuste2h", "TempoTitulo2h"},
+      {"TempoTotalReal2m", "TempoAjuste2m", "TempoTitulo2m"},
+      {"Separador2"},
+      {"DistanciaTitulo2", "DistaValor2"}}},
+    {"FundoDobra3",
+     {{"DistanciaTitulo3", "DistaValor3", "FatorAjuste3"},
+      {"TempoTitulo3", "TempoTotalReal3a", "TempoAjuste3a", "TempoTitulo3a"},
+      {"TempoTotalReal3d", "TempoAjuste3d", "TempoTitulo3d"},
+      {"TempoTotalReal3h", "TempoAjuste3h", "TempoTitulo3h"},
+      {"TempoTotalReal3m", "TempoAjuste3m", "TempoTitulo3m"},
+      {"Separador3"},
+      {"FatorTitulo3", "FatorValor3"}}},
+    {"FundoDistancias",
+     {{"DistanciaTituloAL", "DistaValorAL", "DistanciaAjusteAL"},
+      {"Separador4"},
+      {"DistanciaTituloPC", "DistaValorPC"},
+      {"DistanciaTituloUA", "DistaValorUA"},
+      {"DistanciaTituloKM", "DistaValorKM"}}},
 };
 
-TEST_F(JanelaPrincipal, EveryControlSitsInItsParentInItsPlace)
+TEST_F(JanelaPrincipal, EveryControlSitsInItsPanelInItsRowAndColumn)
 {
-    for (const Lugar& lugar : kLugares) {
-        SCOPED_TRACE(lugar.nome);
-        QWidget* controle = Controle(QString::fromLatin1(lugar.nome));
-        ASSERT_NE(controle, nullptr);
-        EXPECT_EQ(controle->parentWidget()->objectName(), QString::fromLatin1(lugar.pai));
-        const QRect g = controle->geometry();
-        EXPECT_EQ(g.y(), lugar.y);
-        EXPECT_EQ(g.height(), lugar.h);
-        switch (lugar.ancora) {
-        case Ancora::Fixo:
-            EXPECT_EQ(g, QRect(lugar.x, lugar.y, lugar.w, lugar.h));
-            break;
-        case Ancora::Direita:
-            EXPECT_EQ(g.x() + g.width(), lugar.x + lugar.w);
-            EXPECT_GE(g.width(), lugar.w);
-            break;
-        case Ancora::Esquerda:
-            EXPECT_EQ(g.x(), lugar.x);
-            EXPECT_GE(g.width(), lugar.w);
-            break;
+    Mostrar();
+    for (const Painel& painel : kPaineis) {
+        SCOPED_TRACE(painel.nome);
+        auto* pai = Controle<Plataforma::PainelChanfrado>(QString::fromLatin1(painel.nome));
+        ASSERT_NE(pai, nullptr);
+        // A page's panels are laid out while the page is shown.
+        for (QWidget* w = pai; w; w = w->parentWidget()) {
+            if (janela_->PaginaDobraPaginas->indexOf(w) >= 0) {
+                janela_->Paginas->setCurrentWidget(janela_->PaginaDobra);
+                janela_->PaginaDobraPaginas->setCurrentWidget(w);
+            } else if (janela_->Paginas->indexOf(w) >= 0) {
+                janela_->Paginas->setCurrentWidget(w);
+            }
         }
+        QApplication::processEvents();
+        QStringList naTabela;
+        // Inside the bevels and the border.
+        const int margem = pai->Margem();
+        const QRect dentro = pai->rect().adjusted(margem, margem, -margem, -margem);
+        std::optional<int> colunaDosCampos;
+        int centroAcima = -1;
+        for (const std::vector<const char*>& linha : painel.linhas) {
+            SCOPED_TRACE(linha.front());
+            const QWidget* anterior = nullptr;
+            const int centro =
+                Controle(QString::fromLatin1(linha.front()))->geometry().center().y();
+            EXPECT_GT(centro, centroAcima) << "rows out of order";
+            centroAcima = centro;
+            for (const char* nome : linha) {
+                SCOPED_TRACE(nome);
+                naTabela << QString::fromLatin1(nome);
+                QWidget* controle = Controle(QString::fromLatin1(nome));
+                ASSERT_NE(controle, nullptr);
+                EXPECT_EQ(controle->parentWidget(), pai);
+                const QRect g = controle->geometry();
+                EXPECT_TRUE(dentro.contains(g)) << "outside " << dentro.x() << "," << dentro.y()
+                                                << " " << dentro.width() << "x" << dentro.height();
+                // One line: the same vertical centre, to the pixel's rounding.
+                EXPECT_LE(std::abs(g.center().y() - centro), 1);
+                if (anterior) {
+                    const int folga = g.left() - anterior->geometry().right() - 1;
+                    EXPECT_GE(folga, 0) << "overlaps " << anterior->objectName().toStdString();
+                    EXPECT_LE(folga, 4) << "apart from " << anterior->objectName().toStdString();
+                }
+                anterior = controle;
+                if (qobject_cast<QLineEdit*>(controle) || qobject_cast<QDateTimeEdit*>(controle)) {
+                    if (!colunaDosCampos)
+                        colunaDosCampos = g.left();
+                    EXPECT_EQ(g.left(), *colunaDosCampos) << "out of the fields' column";
+                }
+            }
+        }
+        // Every control of the panel is in the table.
+        QStringList filhos;
+        for (const QWidget* filho : pai->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            filhos << filho->objectName();
+        filhos.sort();
+        naTabela.sort();
+        EXPECT_EQ(filhos, naTabela);
     }
 }
 

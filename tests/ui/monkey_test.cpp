@@ -187,7 +187,9 @@ class Macaco : public JanelaDeTeste {
     }
 
     // Holds an arrow of a spinner on the page shown through the pause and a
-    // repeat or two, then lets go. False when no spinner is shown.
+    // repeat or two, then lets go. The repeat's ticks are the monkey's, like
+    // the clock's: their count is drawn, not left to the scheduler. False when
+    // no spinner is shown.
     bool SegurarSpinner()
     {
         QList<AjusteNumerico*> visiveis;
@@ -200,7 +202,13 @@ class Macaco : public JanelaDeTeste {
         const QPoint seta(ajuste->width() / 2, Sorteio(2) ? 2 : ajuste->height() - 3);
         Registrar("hold " + ajuste->objectName());
         QTest::mousePress(ajuste, Qt::LeftButton, {}, seta);
-        QTest::qWait(470);
+        auto* repeticao = ajuste->findChild<QTimer*>();
+        EXPECT_NE(repeticao, nullptr);
+        // The pause's end and perhaps one steady repeat, while the spinner
+        // still repeats.
+        for (int tiques = 1 + Sorteio(2); repeticao && repeticao->isActive() && tiques > 0;
+             --tiques)
+            EXPECT_TRUE(QMetaObject::invokeMethod(repeticao, "timeout"));
         QTest::mouseRelease(ajuste, Qt::LeftButton, {}, seta);
         return true;
     }
