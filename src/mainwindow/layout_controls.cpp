@@ -1,6 +1,7 @@
 #include "mainwindow/layout_controls.h"
 
 #include "platform/button_face.h"
+#include "platform/glyph_button.h"
 #include "platform/icons.h"
 #include "platform/spinner.h"
 
@@ -88,10 +89,8 @@ AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientaca
 QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& glifo, const QString& dica,
                          QRect lugar, bool habilitado)
 {
-    auto* botao = new QToolButton(pai);
+    auto* botao = new Plataforma::BotaoDeGlifo(pai);
     botao->setObjectName(QString::fromLatin1(nome));
-    botao->setAutoRaise(true);
-    botao->setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus
     botao->setIcon(Plataforma::Glifo(glifo));
     botao->setIconSize(QSize(16, 16));
     botao->setToolTip(dica);
