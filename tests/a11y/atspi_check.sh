@@ -23,6 +23,8 @@ execucao=$(mktemp -d)
 trap 'rm -rf "$execucao"' EXIT
 export XDG_RUNTIME_DIR=$execucao
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+# The scripts share code by import; no byte code is left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 
 dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
   /usr/bin/python3 "$aqui/$script" "$programa" "$@"
