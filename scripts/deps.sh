@@ -9,7 +9,7 @@ VORTELIX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   libcli11-dev nlohmann-json3-dev help2man
   desktop-file-utils appstream
-  xvfb xauth
+  xvfb xauth qt6ct
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   dpkg-dev lintian
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev

@@ -121,6 +121,9 @@ void TDialogoData::FormActivate()
 {
     Plataforma::CentralizarJanela(this);
     EditData->setText(TextoData);
+    // The entry takes the keys at once, and what is typed replaces the old value.
+    EditData->selectAll();
+    EditData->setFocus(Qt::OtherFocusReason);
     const Calc::TipoDeEntrada tipo = Calc::TipoDoTexto(Texto(TextoData));
     setWindowTitle(tipo == Calc::TipoDeEntrada::DataEstelar ? TituloDataEstelar : TituloDiaJuliano);
     TeclaExtra = Texto(Calc::TeclaExtraDoTipo(tipo));

@@ -1,14 +1,17 @@
 #include "mainwindow/layout_controls.h"
 
 #include "platform/button_face.h"
+#include "platform/glyph_button.h"
 #include "platform/icons.h"
 #include "platform/spinner.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -88,10 +91,8 @@ AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientaca
 QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& glifo, const QString& dica,
                          QRect lugar, bool habilitado)
 {
-    auto* botao = new QToolButton(pai);
+    auto* botao = new Plataforma::BotaoDeGlifo(pai);
     botao->setObjectName(QString::fromLatin1(nome));
-    botao->setAutoRaise(true);
-    botao->setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus
     botao->setIcon(Plataforma::Glifo(glifo));
     botao->setIconSize(QSize(16, 16));
     botao->setToolTip(dica);
@@ -136,6 +137,8 @@ namespace {
 
 class EstiloDeAbasCompactas : public QProxyStyle {
   public:
+    using QProxyStyle::QProxyStyle;
+
     int pixelMetric(PixelMetric metrica, const QStyleOption* opcao,
                     const QWidget* widget) const override
     {
@@ -145,11 +148,24 @@ class EstiloDeAbasCompactas : public QProxyStyle {
     }
 };
 
+// A fresh copy of the application's style, without the proxies a platform
+// theme (qt6ct's, say) wraps around it. Stacked on such a proxy, the compact
+// padding would size the tabs while the style underneath, which answers to
+// that proxy, laid the caption out with its own wider padding and cut it on
+// both sides.
+QStyle* EstiloSemProxies()
+{
+    const QStyle* estilo = QApplication::style();
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(estilo))
+        estilo = proxy->baseStyle();
+    return QStyleFactory::create(estilo->name()); // none: QProxyStyle picks one
+}
+
 } // namespace
 
 void AbasCompactas(QTabBar* abas)
 {
-    auto* estilo = new EstiloDeAbasCompactas;
+    auto* estilo = new EstiloDeAbasCompactas(EstiloSemProxies());
     estilo->setParent(abas);
     abas->setStyle(estilo);
 }

@@ -80,6 +80,7 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
     DefinirOrdemTab();
 
     ConectarPaginaData();
+    PrepararTeclado();
 
     InstalarFiltro(this);
     FormCreate();
@@ -131,39 +132,6 @@ void TAplicativo::InstalarFiltro(QWidget* raiz)
     raiz->installEventFilter(this);
     for (QWidget* filho : raiz->findChildren<QWidget*>())
         filho->installEventFilter(this);
-}
-
-// The keyboard order: among siblings by their tab numbers, depth first, each
-// page after its tab bar.
-void TAplicativo::DefinirOrdemTab()
-{
-    const QList<QWidget*> ordem = {
-        Paginas,
-        // Data Estelar
-        OpcaoFormato, DataTerrestre, HoraTerrestre, DataEstelar, DataJuliana,
-        // Dobra Espacial
-        PaginaDobraPaginas,
-        // FDT
-        FatorValor1, FatorAjuste1, DistaValor1, DistanciaAjuste1, Separador1, TempoTotalReal1,
-        VelocidadeMult1, VelocidadeReal1,
-        // FTD
-        FatorValor2, FatorAjuste2, TempoTotalReal2a, TempoAjuste2a, TempoTotalReal2d, TempoAjuste2d,
-        TempoTotalReal2h, TempoAjuste2h, TempoTotalReal2m, TempoAjuste2m, Separador2, DistaValor2,
-        // DTF: from the result up to the distance input
-        FatorValor3, FatorAjuste3, TempoTotalReal3a, TempoAjuste3a, TempoTotalReal3d, TempoAjuste3d,
-        TempoTotalReal3h, TempoAjuste3h, TempoTotalReal3m, TempoAjuste3m, Separador3, DistaValor3,
-        // Ajuda
-        AjudaValor,
-        // Distâncias
-        DistaValorAL, DistanciaAjusteAL, Separador4, DistaValorPC, DistaValorUA, DistaValorKM};
-    QWidget* anterior = nullptr;
-    for (QWidget* controle : ordem) {
-        if (controle == nullptr || controle->focusPolicy() == Qt::NoFocus) // a page not yet built
-            continue;
-        if (anterior)
-            setTabOrder(anterior, controle);
-        anterior = controle;
-    }
 }
 
 void TAplicativo::FiltrarEditsNumericos()

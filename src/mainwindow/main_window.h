@@ -10,6 +10,7 @@
 //   warp_page.cpp         FDT, FTD, DTF and the numeric key handler
 //   distance_page.cpp     light-years into parsecs, AU and km
 //   tray.cpp              notification icon; showing (activation), placing, hiding, keys
+//   keyboard_order.cpp    the Tab order and the focus after a key switches the mode
 //   about.cpp             the About message
 
 #include "calc/result.h"
@@ -271,7 +272,8 @@ class TAplicativo : public QWidget {
     void InstalarFiltro(QWidget* raiz);
     void FiltrarEditsNumericos();
     bool EditarNoDialogo(const QLineEdit* campo); // back_conversion.cpp
-    void DefinirOrdemTab();
+    void DefinirOrdemTab();                       // keyboard_order.cpp
+    void PrepararTeclado();                       // keyboard_order.cpp
     bool PreverTecla(QObject* objeto, QKeyEvent* evento);
     bool MostrarDica(QWidget* alvo, QEvent* evento);
     // One key event travels up the parent chain while it is ignored; the
@@ -286,6 +288,8 @@ class TAplicativo : public QWidget {
     // The clock's failure has been reported, and no tick has gone through since.
     bool falhaDoRelogioRelatada_ = false;
     void RelatarFalhaDoRelogio(const Calc::Resultado<void>& falha); // stardate_page.cpp
+    // Sets the disabled pickers from the clock: the tick's and the activation's rule.
+    Calc::Resultado<void> AcertarPeloRelogio(const QDateTime& agora); // stardate_page.cpp
 
     std::unique_ptr<TDialogoData> dialogoData_;
 };

@@ -27,24 +27,6 @@ namespace {
 
 using Plataforma::Texto;
 
-// The disabled pickers (automatic mode) set from the clock's reading: today,
-// or today moved by the fictional era, and now. Refused, with nothing more
-// set, when the date has no place on the page.
-Calc::Resultado<void> AcertarPeloRelogio(TAplicativo& janela, const QDateTime& agora)
-{
-    if (!janela.DataTerrestre->isEnabled()) {
-        const Calc::Resultado<double> hoje = Calc::DataDoRelogio(
-            Plataforma::ValorDaData(agora.date()), janela.OpcaoFormato->isChecked());
-        if (!hoje)
-            return Calc::Recusa{hoje.Motivo()};
-        if (Calc::Resultado<void> data = janela.DefinirDataTerrestre(*hoje); !data)
-            return data;
-    }
-    if (!janela.HoraTerrestre->isEnabled())
-        return janela.DefinirHoraTerrestre(Plataforma::ValorDaHora(agora.time()));
-    return {};
-}
-
 } // namespace
 
 void TAplicativo::ConectarPaginaData()
@@ -74,6 +56,24 @@ void TAplicativo::MontarRelogio()
     Contador->setInterval(1000);
     connect(Contador, &QTimer::timeout, this, Plataforma::Protegido([this] { ContadorTimer(); }));
     Contador->start();
+}
+
+// The one rule by which the clock sets the disabled pickers (automatic mode):
+// today, or today moved by the fictional era, and now. Refused, with nothing
+// more set, when the date has no place on the page.
+Calc::Resultado<void> TAplicativo::AcertarPeloRelogio(const QDateTime& agora)
+{
+    if (!DataTerrestre->isEnabled()) {
+        const Calc::Resultado<double> hoje =
+            Calc::DataDoRelogio(Plataforma::ValorDaData(agora.date()), OpcaoFormato->isChecked());
+        if (!hoje)
+            return Calc::Recusa{hoje.Motivo()};
+        if (Calc::Resultado<void> data = DefinirDataTerrestre(*hoje); !data)
+            return data;
+    }
+    if (!HoraTerrestre->isEnabled())
+        return DefinirHoraTerrestre(Plataforma::ValorDaHora(agora.time()));
+    return {};
 }
 
 double TAplicativo::ValorDataTerrestre() const
@@ -176,7 +176,7 @@ void TAplicativo::BotaoEditarClick()
 void TAplicativo::ContadorTimer()
 {
     // One reading of the clock, so that date and time cannot straddle midnight.
-    const Calc::Resultado<void> acerto = AcertarPeloRelogio(*this, Relogio());
+    const Calc::Resultado<void> acerto = AcertarPeloRelogio(Relogio());
     if (!acerto) {
         RelatarFalhaDoRelogio(acerto);
         return;

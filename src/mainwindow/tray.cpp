@@ -81,16 +81,11 @@ void TAplicativo::FormActivate()
     if (PaginaDobraPaginas)
         PaginaDobraPaginas->setCurrentWidget(PaginaDobraPagina1);
 
-    // Automatic mode shows now at once; the next tick recalculates (and applies
-    // the fictional 350 years). A clock the pickers cannot hold is the tick's
-    // failure too, and is reported as the tick reports it.
-    const QDateTime agora = Relogio();
-    Calc::Resultado<void> acerto;
-    if (!DataTerrestre->isEnabled())
-        acerto = DefinirDataTerrestre(Plataforma::ValorDaData(agora.date()));
-    if (acerto && !HoraTerrestre->isEnabled())
-        acerto = DefinirHoraTerrestre(Plataforma::ValorDaHora(agora.time()));
-    if (!acerto)
+    // Automatic mode shows now at once, set by the tick's own rule (the
+    // fictional era included), so that the picker never shows a year the
+    // stardate beside it does not; the next tick recalculates. A clock the
+    // pickers cannot hold is reported as the tick reports it.
+    if (const Calc::Resultado<void> acerto = AcertarPeloRelogio(Relogio()); !acerto)
         RelatarFalhaDoRelogio(acerto);
 }
 

@@ -1,11 +1,14 @@
 #include "platform/accessibility.h"
 
+#include "platform/glyph_button.h"
 #include "platform/spinner.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace Plataforma {
 
@@ -52,6 +55,35 @@ class AjusteAcessivel : public QAccessibleWidget {
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// A glyph button pressed by a screen reader clicks once the call has been
+// answered: its click may open a modal dialog, whose loop would otherwise hold
+// the reader's call (and the reader) until the dialog closed.
+class BotaoDeGlifoAcessivel : public QAccessibleWidget {
+  public:
+    explicit BotaoDeGlifoAcessivel(BotaoDeGlifo* botao)
+        : QAccessibleWidget(botao, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString& acao) override
+    {
+        if (acao != pressAction() || !widget()->isEnabled())
+            return;
+        QPointer<BotaoDeGlifo> botao(static_cast<BotaoDeGlifo*>(widget()));
+        QTimer::singleShot(0, botao, [botao] {
+            if (botao && botao->isEnabled())
+                botao->click();
+        });
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
 // A tab widget hands the focus to its tab bar, which is what a screen reader
 // lands on; the widget itself is a container and says it takes no focus.
 class PaginasAcessiveis : public QAccessibleWidget {
@@ -75,6 +107,8 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto)
         return nullptr;
     if (auto* ajuste = qobject_cast<AjusteNumerico*>(objeto))
         return new AjusteAcessivel(ajuste);
+    if (auto* botao = qobject_cast<BotaoDeGlifo*>(objeto))
+        return new BotaoDeGlifoAcessivel(botao);
     if (auto* paginas = qobject_cast<QTabWidget*>(objeto))
         return new PaginasAcessiveis(paginas);
     // Qt presents a window made of a plain QWidget as a bare client area,

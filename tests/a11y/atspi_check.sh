@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Runs the program under Xvfb on a private session bus, starts the AT-SPI bus
-# there and reads the program's accessibility tree through it. Exit code 77
-# (a skip) only when no session bus or AT-SPI bus can be had.
+# there and has a check script work the program through it, as a screen
+# reader does. Exit code 77 (a skip) only when no session bus or AT-SPI bus
+# can be had.
+# Usage: atspi_check.sh SCRIPT PROGRAM [ARGUMENTS...]
 set -uo pipefail
-programa=$1
+script=$1
+programa=$2
+shift 2
 aqui=$(cd "$(dirname "$0")" && pwd)
 
 for ferramenta in dbus-run-session xvfb-run /usr/bin/python3; do
@@ -19,6 +23,8 @@ execucao=$(mktemp -d)
 trap 'rm -rf "$execucao"' EXIT
 export XDG_RUNTIME_DIR=$execucao
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+# The scripts share code by import; no byte code is left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 
 dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
-  /usr/bin/python3 "$aqui/atspi_names.py" "$programa"
+  /usr/bin/python3 "$aqui/$script" "$programa" "$@"

@@ -285,3 +285,32 @@ TEST_F(Acessibilidade, ASpinnersActionsStepItsEdit)
 }
 
 } // namespace
+
+namespace {
+
+// A screen reader presses a glyph button through its action; the call comes
+// back at once, and the click (here opening the date entry dialog) follows,
+// so that the reader is not held while the dialog is open.
+TEST_F(Acessibilidade, AGlyphButtonsPressActionAnswersBeforeTheClickRuns)
+{
+    QAccessibleInterface* botao = QAccessible::queryAccessibleInterface(janela_->BotaoCalcularDE);
+    ASSERT_NE(botao, nullptr);
+    EXPECT_EQ(botao->role(), QAccessible::Button);
+    QAccessibleActionInterface* acoes = botao->actionInterface();
+    ASSERT_NE(acoes, nullptr);
+    ASSERT_EQ(acoes->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    bool aberto = false;
+    AoAbrirDialogo([&](TDialogoData* dialogo) {
+        aberto = true;
+        dialogo->reject();
+    });
+    acoes->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(aberto) << "the press ran the dialog inside the reader's call";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aberto; }));
+
+    // Disabled, it offers no action and does nothing.
+    QAccessibleInterface* ajustar = QAccessible::queryAccessibleInterface(janela_->BotaoAjustar);
+    EXPECT_TRUE(ajustar->actionInterface()->actionNames().isEmpty());
+}
+
+} // namespace

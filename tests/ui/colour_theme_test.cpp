@@ -274,6 +274,9 @@ TEST_P(TemaDeCores, TheDateDialogKeepsItsTextsReadable)
     bool aberto = false;
     AoAbrirDialogo([&](TDialogoData* dialogo) {
         aberto = true;
+        // It opens with the entry selected, drawn in the desktop's own
+        // selection colours; the dialog's colours are those of the text.
+        dialogo->EditData->deselect();
         ConferirContrastes(dialogo, dialogo->grab().toImage());
         dialogo->reject();
     });

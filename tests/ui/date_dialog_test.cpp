@@ -297,3 +297,33 @@ TEST_F(DialogoDataTest, EnterPressesOkWhileEscAndTheCloseBoxCancel)
 }
 
 } // namespace
+
+// Opened, the dialog has its field focused with the old value selected: the
+// first digits typed replace it, and Enter confirms what was typed. Each
+// opening, also after one closed from its buttons.
+TEST_F(DialogoDataTest, OpensWithTheFieldFocusedAndItsTextSelectedForTyping)
+{
+    const std::pair<QString, QString> casos[] = {
+        {QStringLiteral("2.460.345"), QStringLiteral("2460346")},
+        {QStringLiteral("60345,500"), QStringLiteral("60346,250")},
+        {QStringLiteral("2.460.345"), QStringLiteral("2361222")},
+    };
+    for (const auto& [antigo, digitado] : casos) {
+        SCOPED_TRACE(antigo.toStdString());
+        QWidget* foco = nullptr;
+        QString selecionado;
+        const int resultado = Executar(antigo, [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialogo()));
+            foco = QApplication::focusWidget();
+            selecionado = Dialogo().EditData->selectedText();
+            QTest::keyClicks(QApplication::focusWidget(), digitado);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(foco, Dialogo().EditData);
+        EXPECT_EQ(selecionado, antigo);
+        EXPECT_EQ(resultado, QDialog::Accepted);
+        EXPECT_EQ(Dialogo().TextoData, digitado);
+        // The next opening starts over whatever had the focus before.
+        Dialogo().BotaoCancelar->setFocus();
+    }
+}

@@ -547,7 +547,8 @@ TEST_F(JanelaPrincipal, StardatePageStartsInAutomaticCivilMode)
         SCOPED_TRACE(nome);
         auto* botao = Controle<QToolButton>(QString::fromLatin1(nome));
         EXPECT_TRUE(botao->autoRaise());
-        EXPECT_EQ(botao->focusPolicy(), Qt::NoFocus);
+        // Tab reaches them; a mouse click leaves the focus where it was.
+        EXPECT_EQ(botao->focusPolicy(), Qt::TabFocus);
     }
 }
 

@@ -9,7 +9,7 @@
 // - a tick shows at most one message, and a clock the page cannot follow is
 //   reported once, again only after a tick has gone through;
 // - the window shown again in automatic mode catches up with the clock as a
-//   tick does, and reports by the same rule.
+//   tick does, sets its pickers by the tick's rule, and reports by it.
 #include "window_fixture.h"
 
 #include "calc/calendar.h"
@@ -170,7 +170,12 @@ class Macaco : public JanelaDeTeste {
         const QString texto = TextoAleatorio().left(30);
         Registrar("type \"" + texto + "\" into " + edit->objectName());
         edit->setFocus();
-        Teclar(edit, texto);
+        // Each key is a change of its own, after which a calculation that
+        // fails keeps the texts of the one before: the page is held to what
+        // it showed before the last key.
+        Teclar(edit, texto.chopped(texto.isEmpty() ? 0 : 1));
+        Lembrar();
+        Teclar(edit, texto.right(1));
     }
 
     void Colar()
@@ -240,10 +245,12 @@ class Macaco : public JanelaDeTeste {
         switch (Sorteio(5)) {
         case 0:
             Registrar("tray trigger");
+            ativou_ = !(janela_->isVisible() && !janela_->isMinimized());
             Q_EMIT janela_->DadosIcone->activated(QSystemTrayIcon::Trigger);
             break;
         case 1:
             Registrar("tray double click");
+            ativou_ = true;
             Q_EMIT janela_->DadosIcone->activated(QSystemTrayIcon::DoubleClick);
             break;
         case 2:
@@ -255,6 +262,7 @@ class Macaco : public JanelaDeTeste {
             QAction* item = Sorteio(2) ? janela_->MenuExpandir
                                        : (Sorteio(2) ? janela_->MenuRecolher : janela_->MenuSobre);
             Registrar("menu " + item->objectName());
+            ativou_ = item == janela_->MenuExpandir;
             item->trigger();
         }
         }
@@ -295,25 +303,22 @@ class Macaco : public JanelaDeTeste {
         return *dia;
     }
 
-    // Shown again in automatic mode, the page catches up with the clock as a
-    // tick would; then the window sets the pickers from the clock unmoved by
-    // the fictional era, and a clock they cannot hold fails too. Both failures
-    // are reported by the tick's rule.
-    void AoVoltar(qsizetype antes)
+    // Shown in automatic mode, the window sets its pickers from the clock by
+    // the tick's rule; shown again after hiding, the page first catches up
+    // with the clock as a tick would. A clock the page cannot follow is
+    // reported by the tick's rule: once, again only after a tick has gone
+    // through.
+    void AoMostrar(qsizetype antes, bool estavaOculta)
     {
         bool relatar = false;
         if (!DiaDoRelogio()) {
             relatar = !falhaRelatada_;
             falhaRelatada_ = true;
-        } else {
+        } else if (estavaOculta) {
             falhaRelatada_ = false;
             retorno_ = true;
-            if (!Calc::DiaDoCalendario(ValorDaData(agora_.date()))) {
-                relatar = true;
-                falhaRelatada_ = true;
-            }
         }
-        ConferirRelato("showing", antes, relatar, 2);
+        ConferirRelato("showing", antes, relatar, estavaOculta || relatar ? 1 : 0);
     }
 
     // The messages shown since `antes`: the general error report exactly when
@@ -479,9 +484,9 @@ class Macaco : public JanelaDeTeste {
             // The stardate page follows its pickers; each field shows what it
             // showed, or what the system now chosen gives. A tick that went
             // through has recalculated all of it; so has the catch-up at a
-            // showing, from the clock, before the pickers were set again.
-            const double data = retorno_ ? *DiaDoRelogio() : j.ValorDataTerrestre();
-            const double hora = retorno_ ? ValorDaHora(agora_.time()) : j.ValorHoraTerrestre();
+            // showing, and the pickers set after it agree with it.
+            const double data = j.ValorDataTerrestre();
+            const double hora = j.ValorHoraTerrestre();
             std::optional<QStringList> n;
             if (j.OpcaoFormato->isChecked()) {
                 const auto f = Calc::CalculoDataEF(data, hora);
@@ -542,6 +547,7 @@ class Macaco : public JanelaDeTeste {
                 --holds_;
         } else if (!janela_->isVisible()) {
             Registrar("show");
+            ativou_ = true;
             janela_->MenuExpandir->trigger();
         }
     }
@@ -553,6 +559,7 @@ class Macaco : public JanelaDeTeste {
     bool falhaRelatada_ = false;
     bool tiqueCompleto_ = false;
     bool retorno_ = false; // the window shown again has caught up with the clock
+    bool ativou_ = false;  // the event showed the window (FormActivate)
     int holds_ = 4;
     int indice_ = 0;
     std::deque<QString> recentes_;
@@ -585,8 +592,8 @@ TEST_F(Macaco, ThousandsOfRandomEventsKeepThePageWithTheCore)
         const qsizetype antes = Mensagens().size();
         try {
             Evento();
-            if (oculta && j.isVisible() && !j.DataTerrestre->isEnabled())
-                AoVoltar(antes);
+            if (std::exchange(ativou_, false) && !j.DataTerrestre->isEnabled())
+                AoMostrar(antes, oculta);
         } catch (const std::exception& e) {
             FAIL() << "an exception escaped a handler: " << e.what() << "\n" << Recentes();
         } catch (...) {

@@ -3,6 +3,7 @@
 // menu, icon), the no-tray fallback, and ending the program.
 #include "window_fixture.h"
 
+#include "calc/fictional_stardate.h"
 #include "platform/icons.h"
 #include "platform/program.h"
 
@@ -260,8 +261,10 @@ TEST_F(Bandeja, ShowingResetsThePagesToStardateAndFdt)
     EXPECT_EQ(janela_->PaginaDobraPaginas->currentWidget(), janela_->PaginaDobraPagina1);
 }
 
-// Automatic mode: the pickers jump to now, without the fictional 350 years
-// and without recalculating (the next tick does that). Manual mode keeps them.
+// Automatic mode: the pickers jump to now by the tick's rule, the fictional
+// 350 years included, so that the date agrees with the stardate beside it;
+// nothing is recalculated at the first showing (the next tick does that).
+// Manual mode keeps them.
 TEST_F(Bandeja, ShowingSetsThePickersToNowOnlyInAutomaticMode)
 {
     const QDate hoje(2024, 5, 17);
@@ -276,7 +279,12 @@ TEST_F(Bandeja, ShowingSetsThePickersToNowOnlyInAutomaticMode)
     janela_->OpcaoFormato->click();
     Esconder();
     janela_->FormActivate();
-    EXPECT_EQ(janela_->DataTerrestre->date(), hoje);
+    EXPECT_EQ(janela_->DataTerrestre->date(), QDate(2374, 5, 17));
+    EXPECT_EQ(janela_->HoraTerrestre->time(), agora);
+    const Calc::Resultado<Calc::DataFiccional> ficcional =
+        Calc::CalculoDataEF(ValorDaData(QDate(2374, 5, 17)), ValorDaHora(agora));
+    ASSERT_TRUE(ficcional);
+    EXPECT_EQ(janela_->DataEstelar->text(), QString::fromStdString(ficcional->dataEstelar));
 
     janela_->OpcaoFormato->click();
     janela_->BotaoEditarClick();
