@@ -123,6 +123,19 @@ std::int32_t CampoInteiro(const std::string& texto, std::string_view separador, 
 
 } // namespace
 
+DiaCivil DiaCivilDaData(double data)
+{
+    const year_month_day ymd{kOrigem + days{static_cast<long long>(std::trunc(data))}};
+    return DiaCivil{static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                    static_cast<unsigned>(ymd.day())};
+}
+
+double DataDoDiaCivil(const DiaCivil& dia)
+{
+    const year_month_day ymd{year{dia.ano}, month{dia.mes}, day{dia.dia}};
+    return static_cast<double>((sys_days{ymd} - kOrigem).count());
+}
+
 double CodificarData(int ano, int mes, int dia)
 {
     // std::chrono keeps month and day in a byte: 269 would be a January.
