@@ -188,10 +188,9 @@ std::string NomeDaCategoria(int categoria, bool& instalado)
 
 } // namespace
 
-std::optional<std::string> AplicarConvencoesDoLocale(int anoCorrente)
+std::optional<std::string> AplicarConvencoesDoLocale()
 {
     Util::Formatos& formatos = Util::Configuracao();
-    formatos.inicioJanelaDoisDigitos = anoCorrente - 50;
 
     bool numericoInstalado = true;
     bool tempoInstalado = true;
