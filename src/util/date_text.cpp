@@ -304,16 +304,11 @@ std::string TextoDoAno(std::int64_t ano)
 
 std::int64_t MilesimosDoDia(double hora)
 {
-    const std::string& sep = Configuracao().separadorHora;
-    const auto campo = [&](std::size_t indice) -> std::int64_t {
-        const std::string texto = HoraParaTexto(hora);
-        return TextoParaInteiro(Campos(texto, sep)[indice]);
-    };
-    const std::int64_t h = campo(0);
-    const std::int64_t m = campo(1);
-    const std::int64_t s = campo(2);
-    const long double segundos = static_cast<long double>(3600 * h + 60 * m + s);
-    return static_cast<std::int64_t>(1000.0L * segundos / 86400.0L); // cut toward zero
+    // The whole seconds the time text shows, counted from the number.
+    if (!std::isfinite(hora))
+        return 0;
+    const long long segundos = MsDoDia(hora) / 1000; // cut, as the text is
+    return static_cast<std::int64_t>(1000.0L * static_cast<long double>(segundos) / 86400.0L);
 }
 
 std::string DataPorExtenso(double data)
