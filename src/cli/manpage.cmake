@@ -47,7 +47,9 @@ lê (um \\fBhead\\fR no fim de um pipe) termina o programa sem mensagem.
 ")
 foreach(sub IN LISTS subcomandos)
   separate_arguments(argumentos UNIX_COMMAND "${sub}")
-  execute_process(COMMAND ${PROGRAMA} ${argumentos} --help
+  # One locale whatever the build's environment, so that the page is the
+  # same on every build; help2man runs the program in it too.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${PROGRAMA} ${argumentos} --help
                   OUTPUT_VARIABLE ajuda RESULT_VARIABLE codigo)
   if(NOT codigo EQUAL 0)
     message(FATAL_ERROR "${PROGRAMA} ${sub} --help failed")
