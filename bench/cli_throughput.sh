@@ -6,16 +6,20 @@
 #      names), both in pt_BR.UTF-8;
 #   2. start-up: `vortelix-cli agora` against `date +%s`, with hyperfine
 #      (installed from Debian when missing) or, failing that, a loop.
-# Programs run interleaved after a warm-up; the figures are medians.
+# Programs run interleaved after a warm-up; the figures are medians. A second
+# vortelix-cli (an earlier build, say) is measured in the same run beside the
+# first, for before and after figures side by side.
 #
-#   bench/cli_throughput.sh [path/to/vortelix-cli] [rounds]
+#   bench/cli_throughput.sh [path/to/vortelix-cli] [rounds] [path/to/earlier/vortelix-cli]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cli=${1:-build/release/src/cli/vortelix-cli}
 rodadas=${2:-5}
+antes=${3:-}
 linhas=1000000
 [ -x "$cli" ] || { echo "no $cli: build it first (cmake --build ...)" >&2; exit 1; }
+[ -z "$antes" ] || [ -x "$antes" ] || { echo "no $antes" >&2; exit 1; }
 
 trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT
@@ -63,10 +67,11 @@ if grep -q '^linha ' "$trabalho/saida.txt"; then
 fi
 "${pt[@]}" date -f "$trabalho/datas-iso.txt" "$formato" >/dev/null
 
-t_cli=(); t_date=()
+t_cli=(); t_date=(); t_antes=()
 for _ in $(seq "$rodadas"); do
   t_cli+=("$(segundos "${pt[@]}" "$cli" data - <"$trabalho/datas.txt")")
   t_date+=("$(segundos "${pt[@]}" date -f "$trabalho/datas-iso.txt" "$formato")")
+  [ -z "$antes" ] || t_antes+=("$(segundos "${pt[@]}" "$antes" data - <"$trabalho/datas.txt")")
 done
 m_cli=$(mediana "${t_cli[@]}")
 m_date=$(mediana "${t_date[@]}")
@@ -74,6 +79,10 @@ echo "bulk, $linhas dates with times, median of $rodadas:"
 echo "  vortelix-cli data -   ${m_cli} s   (${t_cli[*]})"
 echo "  date -f -             ${m_date} s   (${t_date[*]})"
 echo "  vortelix-cli is $(awk -v a="$m_date" -v b="$m_cli" 'BEGIN { printf "%.2f", a / b }') x as fast as GNU date"
+if [ -n "$antes" ]; then
+  m_antes=$(mediana "${t_antes[@]}")
+  echo "  earlier build         ${m_antes} s   (${t_antes[*]}), $(awk -v a="$m_date" -v b="$m_antes" 'BEGIN { printf "%.2f", a / b }') x as fast as GNU date"
+fi
 
 if ! command -v hyperfine >/dev/null; then
   sudo=()
@@ -82,21 +91,27 @@ if ! command -v hyperfine >/dev/null; then
 fi
 echo "start-up:"
 if command -v hyperfine >/dev/null; then
+  comandos=("$cli agora" 'date +%s')
+  [ -z "$antes" ] || comandos+=("$antes agora")
   LC_ALL=pt_BR.UTF-8 hyperfine -N --warmup 50 --runs 1000 --export-csv "$trabalho/h.csv" \
-    "$cli agora" 'date +%s' >/dev/null
+    "${comandos[@]}" >/dev/null
   # command,mean,stddev,median,...: the medians, in seconds
-  awk -F, 'NR == 2 { c = $4 } NR == 3 { d = $4 } END {
+  awk -F, 'NR == 2 { c = $4 } NR == 3 { d = $4 } NR == 4 { e = $4 } END {
     printf "  vortelix-cli agora    %.2f ms median (hyperfine, 1000 runs)\n", c * 1000
     printf "  date +%%s              %.2f ms median\n", d * 1000
     printf "  vortelix-cli agora takes %.2f x the time of date +%%s\n", c / d
+    if (e) printf "  earlier build         %.2f ms median, %.2f x the time of date +%%s\n", e * 1000, e / d
   }' "$trabalho/h.csv"
 else
   vezes=1000
   t1=$(segundos "${pt[@]}" bash -c "for i in \$(seq $vezes); do \"$cli\" agora; done")
   t2=$(segundos "${pt[@]}" bash -c "for i in \$(seq $vezes); do date +%s; done")
-  awk -v a="$t1" -v b="$t2" -v n="$vezes" 'BEGIN {
+  t3=0
+  [ -z "$antes" ] || t3=$(segundos "${pt[@]}" bash -c "for i in \$(seq $vezes); do \"$antes\" agora; done")
+  awk -v a="$t1" -v b="$t2" -v e="$t3" -v n="$vezes" 'BEGIN {
     printf "  vortelix-cli agora    %.3f ms each (loop of %d)\n", a * 1000 / n, n
     printf "  date +%%s              %.3f ms each\n", b * 1000 / n
     printf "  vortelix-cli agora takes %.2f x the time of date +%%s\n", a / b
+    if (e > 0) printf "  earlier build         %.3f ms each, %.2f x the time of date +%%s\n", e * 1000 / n, e / b
   }'
 fi

@@ -40,3 +40,14 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
                    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 add_custom_target(vortelix_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${_documentos})
+
+# The manual page, dated by SOURCE_DATE_EPOCH when it is set (string(TIMESTAMP)
+# reads it), so that a package build gives the same page every time.
+string(TIMESTAMP VORTELIX_DATA_DO_MANUAL "%Y-%m-%d" UTC)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/vortelix.1.in ${CMAKE_CURRENT_BINARY_DIR}/vortelix.1 @ONLY)
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/vortelix.1.gz
+                   COMMAND ${GZIP_PROGRAM} -9 -n -c vortelix.1 > vortelix.1.gz
+                   DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/vortelix.1
+                   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+add_custom_target(vortelix_manpage ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/vortelix.1.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vortelix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

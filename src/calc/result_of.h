@@ -4,6 +4,7 @@
 // Recusa carrying the exception's own message.
 
 #include "calc/result.h"
+#include "util/failure.h"
 
 #include <exception>
 #include <type_traits>
@@ -14,6 +15,8 @@ template <class F> auto ResultadoDe(F&& calculo) -> Resultado<std::invoke_result
 {
     try {
         return calculo();
+    } catch (const Util::Falha& e) {
+        return Recusa{e.Mensagem()};
     } catch (const std::exception& e) {
         return Recusa{e.what()};
     }

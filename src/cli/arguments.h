@@ -1,7 +1,8 @@
 #pragma once
 // The command line: subcommands in the window's words, each with its help in
-// Portuguese, parsed by CLI11. Usage errors are told in Portuguese, naming
-// the argument and what it expects.
+// Portuguese, parsed by CLI11. Only the subcommand the command line names is
+// declared. Usage errors are told in Portuguese, naming the argument and what
+// it expects.
 
 #include <optional>
 #include <string>
@@ -31,16 +32,13 @@ struct Pedido {
 };
 
 // What the command line asks for, or the exit code when it has been answered
-// already: help or version (0) or a usage error written to standard error (2).
+// already: help or version written (0) or a usage error written to standard
+// error (2). Writing the help may throw ErroDeEscrita.
 struct Analise {
     std::optional<Pedido> pedido;
     int codigo = 0;
 };
 Analise AnalisarArgumentos(int argc, char** argv);
-
-// The checks of the values themselves, which need the locale's separators:
-// a usage error's message naming the argument, or none.
-std::optional<std::string> ConferirValores(const Pedido& pedido);
 
 // "vortelix-cli: <subcommand>: <message>" and the hint to the help.
 std::string MensagemDeUso(const std::string& subcomando, const std::string& mensagem);

@@ -2,9 +2,9 @@
 
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/standard_output.h"
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::size_t kBloco = 1 << 20;      // read this much at a time
 constexpr std::size_t kSaidaCheia = 1 << 16; // write out past this much
+constexpr std::size_t kLinhaMaxima = 4096;   // longer lines are refused, not kept
+constexpr std::size_t kCampoMaximo = 64;     // no date or time is longer
+constexpr std::size_t kPrefixo = 32;         // how much of a long input is quoted
 
 bool Branco(char c)
 {
@@ -40,17 +43,33 @@ std::size_t Campos(std::string_view linha, std::string_view (&campos)[3])
     return n;
 }
 
+// The beginning of a long input, not cutting a UTF-8 character, quoted.
+std::string Prefixo(std::string_view texto)
+{
+    std::size_t fim = kPrefixo;
+    while (fim > 0 && (static_cast<unsigned char>(texto[fim]) & 0xC0) == 0x80)
+        --fim;
+    return "'" + std::string(texto.substr(0, fim)) + "…'";
+}
+
 class Conversor {
   public:
-    Conversor(std::FILE* saida, bool ficcional, bool json, Lote& lote)
-        : saida_(saida), ficcional_(ficcional), json_(json), lote_(lote)
+    Conversor(bool ficcional, bool json, Lote& lote)
+        : ficcional_(ficcional), json_(json), lote_(lote)
     {
         buffer_.reserve(kSaidaCheia + 4096);
     }
 
-    void Linha(std::string_view linha)
+    // A line without its line break; `cortada` when only its first
+    // kLinhaMaxima bytes were kept.
+    void Linha(std::string_view linha, bool cortada)
     {
         ++lote_.linhas;
+        if (cortada) {
+            Erro("linha longa demais (mais de " + std::to_string(kLinhaMaxima) +
+                 " bytes), começando com " + Prefixo(linha) + ".");
+            return;
+        }
         if (!linha.empty() && linha.back() == '\r')
             linha.remove_suffix(1);
         std::string_view campos[3];
@@ -60,8 +79,26 @@ class Conversor {
                         : "espera DATA [HORA], mas há mais de dois campos.");
             return;
         }
-        const Calc::Resultado<Figuras> figuras =
-            FigurasDaData(campos[0], n == 2 ? campos[1] : std::string_view("0"), ficcional_);
+        for (std::size_t i = 0; i < n; ++i)
+            if (campos[i].size() > kCampoMaximo) {
+                Erro(Prefixo(campos[i]) + " é longo demais para uma data ou uma hora.");
+                return;
+            }
+        Converter(campos[0], n == 2 ? campos[1] : std::string_view("0"));
+    }
+
+    // Writes out what is answered and sends it on.
+    void Esvaziar()
+    {
+        Escrever(buffer_);
+        buffer_.clear();
+        Descarregar();
+    }
+
+  private:
+    void Converter(std::string_view data, std::string_view hora)
+    {
+        const Calc::Resultado<Figuras> figuras = FigurasDaData(data, hora, ficcional_);
         if (!figuras) {
             Erro(figuras.Motivo());
             return;
@@ -73,26 +110,9 @@ class Conversor {
             if (const auto aviso = Aviso(*figuras))
                 std::fprintf(stderr, "linha %lld: %s\n", lote_.linhas, aviso->c_str());
         }
-        buffer_ += '\n';
-        if (buffer_.size() >= kSaidaCheia)
-            Esvaziar();
+        Terminar();
     }
 
-    // Writes out what is answered; with `ate` also through the stream's buffer.
-    bool Esvaziar(bool ate = false)
-    {
-        if (!buffer_.empty() &&
-            std::fwrite(buffer_.data(), 1, buffer_.size(), saida_) != buffer_.size())
-            ok_ = false;
-        buffer_.clear();
-        if (ate && std::fflush(saida_) != 0)
-            ok_ = false;
-        return ok_;
-    }
-
-    bool Ok() const { return ok_; }
-
-  private:
     void Erro(const std::string& motivo)
     {
         ++lote_.erros;
@@ -101,26 +121,63 @@ class Conversor {
             objeto["linha"] = lote_.linhas;
             buffer_ += LinhaJson(objeto);
         } else {
-            buffer_ += "linha " + std::to_string(lote_.linhas) + ": " + TextoDaMensagem(motivo);
+            buffer_ += "linha " + std::to_string(lote_.linhas) + ": " + SemControles(motivo);
         }
-        buffer_ += '\n';
+        Terminar();
     }
 
-    std::FILE* saida_;
+    void Terminar()
+    {
+        buffer_ += '\n';
+        if (buffer_.size() >= kSaidaCheia) {
+            Escrever(buffer_);
+            buffer_.clear();
+        }
+    }
+
     bool ficcional_;
     bool json_;
     Lote& lote_;
     std::string buffer_;
-    bool ok_ = true;
 };
+
+// A line cut by the end of a block, kept up to kLinhaMaxima bytes.
+struct Resto {
+    std::string texto;
+    bool cortado = false;
+
+    void Acrescentar(std::string_view pedaco)
+    {
+        const std::size_t cabe = kLinhaMaxima - std::min(texto.size(), kLinhaMaxima);
+        if (pedaco.size() > cabe)
+            cortado = true;
+        texto.append(pedaco.substr(0, std::min(pedaco.size(), cabe)));
+    }
+    bool Vazio() const { return texto.empty() && !cortado; }
+    void Limpar()
+    {
+        texto.clear();
+        cortado = false;
+    }
+};
+
+void Linhas(std::string_view& dados, Conversor& conversor)
+{
+    std::size_t fim;
+    while ((fim = dados.find('\n')) != std::string_view::npos) {
+        const std::string_view linha = dados.substr(0, fim);
+        conversor.Linha(linha.substr(0, kLinhaMaxima), linha.size() > kLinhaMaxima);
+        dados.remove_prefix(fim + 1);
+    }
+}
 
 } // namespace
 
-bool ConverterEmLote(std::FILE* entrada, std::FILE* saida, bool ficcional, bool json, Lote& lote)
+void ConverterEmLote(std::FILE* entrada, bool ficcional, bool json, Lote& lote)
 {
-    Conversor conversor(saida, ficcional, json, lote);
+    Conversor conversor(ficcional, json, lote);
     std::vector<char> bloco(kBloco);
-    std::string resto; // a line cut by the end of a block
+    Resto resto;
     const int fd = fileno(entrada);
     for (;;) {
         // read() hands over what has arrived, so that a line typed or piped
@@ -129,36 +186,28 @@ bool ConverterEmLote(std::FILE* entrada, std::FILE* saida, bool ficcional, bool 
         if (lidos < 0 && errno == EINTR)
             continue;
         if (lidos < 0) {
-            lote.erroDeLeitura = true;
+            lote.erroDeLeitura = errno;
             break;
         }
         if (lidos == 0)
             break;
         std::string_view dados(bloco.data(), static_cast<std::size_t>(lidos));
-        std::size_t fim = dados.find('\n');
-        if (!resto.empty() && fim != std::string_view::npos) {
-            resto.append(dados.substr(0, fim));
-            conversor.Linha(resto);
-            resto.clear();
-            dados.remove_prefix(fim + 1);
-        } else if (!resto.empty()) {
-            resto.append(dados);
-            continue;
-        }
-        while ((fim = dados.find('\n')) != std::string_view::npos) {
-            conversor.Linha(dados.substr(0, fim));
+        const std::size_t fim = dados.find('\n');
+        if (!resto.Vazio() && fim != std::string_view::npos) {
+            resto.Acrescentar(dados.substr(0, fim));
+            conversor.Linha(resto.texto, resto.cortado);
+            resto.Limpar();
             dados.remove_prefix(fim + 1);
         }
-        resto.assign(dados);
+        Linhas(dados, conversor);
+        resto.Acrescentar(dados);
         // Nothing more waiting: what is answered goes out now.
-        if (static_cast<std::size_t>(lidos) < bloco.size() && !conversor.Esvaziar(true))
-            return false;
-        if (!conversor.Ok())
-            return false;
+        if (static_cast<std::size_t>(lidos) < bloco.size())
+            conversor.Esvaziar();
     }
-    if (!resto.empty())
-        conversor.Linha(resto);
-    return conversor.Esvaziar(true);
+    if (!resto.Vazio())
+        conversor.Linha(resto.texto, resto.cortado);
+    conversor.Esvaziar();
 }
 
 } // namespace Cli

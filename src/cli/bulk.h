@@ -2,7 +2,9 @@
 // `data -`: one date and optional time per line of standard input, one result
 // per line of standard output, in the same order. A line that cannot be
 // converted gives "linha N: <message>" in its place (with --json an object
-// with "linha"), and the rest go on.
+// with "linha"), and the rest go on. Whatever bytes a line holds, it gives
+// exactly one line: control characters in a quoted input are shown escaped,
+// and a long input is quoted by its beginning only.
 
 #include <cstdio>
 
@@ -11,10 +13,11 @@ namespace Cli {
 struct Lote {
     long long linhas = 0;
     long long erros = 0;
-    bool erroDeLeitura = false;
+    int erroDeLeitura = 0; // errno of a failed read, or 0
 };
 
-// Reads `entrada` to its end (or a read error); false when writing failed.
-bool ConverterEmLote(std::FILE* entrada, std::FILE* saida, bool ficcional, bool json, Lote& lote);
+// Reads `entrada` to its end (or a read error), writing through the checked
+// standard output (which throws ErroDeEscrita).
+void ConverterEmLote(std::FILE* entrada, bool ficcional, bool json, Lote& lote);
 
 } // namespace Cli

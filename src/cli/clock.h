@@ -2,20 +2,16 @@
 // The clock of `agora` and of its watch: the local date and time in whole
 // seconds, a sleep until a given local time, and the search for the next
 // moment at which a shown text changes.
-//
-// VORTELIX_CLI_RELOGIO=AAAA-MM-DDTHH:MM:SS[/AAAA-MM-DDTHH:MM:SS] replaces the
-// system clock by one that stands at the first time and, asked to sleep,
-// moves straight to the time asked for; past the second time it has run out.
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace Cli {
 
 // A local time: the calendar day as a date value and the whole seconds since
-// its midnight (0..86399).
+// its midnight (0..86399). The day may lie outside the calendar the
+// calculators accept: the system clock can stand anywhere.
 struct Instante {
     double data = 0;
     std::int32_t segundos = 0;
@@ -29,16 +25,20 @@ class Relogio {
     virtual ~Relogio() = default;
     virtual Instante Agora() = 0;
     // Returns once the clock shows `alvo` or later, or earlier when woken;
-    // false when the clock has run out before `alvo`.
+    // false when the clock has run out before `alvo` (a clock made for a
+    // limited span).
     virtual bool DormirAte(Instante alvo) = 0;
 };
 
-// The system clock, or the fixed one that VORTELIX_CLI_RELOGIO describes.
-// Throws ErroDoRelogio when that variable cannot be read.
-std::unique_ptr<Relogio> CriarRelogio();
+// The system's real-time clock in the local time zone. Making one reads
+// nothing: the clock is read only when asked.
+class RelogioDoSistema final : public Relogio {
+  public:
+    Instante Agora() override;
+    bool DormirAte(Instante alvo) override;
 
-struct ErroDoRelogio {
-    std::string mensagem;
+  private:
+    int dst_ = -1; // the daylight-saving flag of the last reading
 };
 
 // The first moment after `agora` at which `mostrado` gives another text than

@@ -2,8 +2,12 @@
 
 #include "calc/back_conversion.h"
 #include "calc/calendar.h"
-#include "calc/date_entry.h"
+#include "calc/distance_input.h"
+#include "cli/typed_number.h"
+#include "util/format_settings.h"
+#include "util/number_text.h"
 
+#include <cmath>
 #include <string>
 
 namespace Cli {
@@ -25,23 +29,111 @@ Calc::Resultado<std::string> EstelarMostrada(double data, double hora, bool ficc
     return ficcional ? figuras->ficcional->dataEstelar : figuras->civil->dataEstelar;
 }
 
-// The dialog takes its kind from the text it is handed, and checks the entry
-// against that kind.
-Calc::Resultado<void> EntradaAceita(std::string_view mostrado, std::string_view entrada)
+// The Julian day of the date value 0 (30 December 1899).
+constexpr std::int64_t kDiaJulianoDoValorZero = 2415019;
+
+// Whole parts beyond this many digits put any stardate or Julian day far
+// outside the calendar.
+constexpr std::size_t kDigitosPossiveis = 8;
+
+// The number of the command line's kind; checked before the calculation.
+NumeroDigitado Digitado(std::string_view texto, bool comFracao)
 {
-    return Calc::ValidarEntrada(Calc::TipoDoTexto(mostrado), entrada);
+    return LerNumeroDigitado(texto, comFracao).value_or(NumeroDigitado{});
 }
 
-// The page's date in automatic mode at `agora`.
-Calc::Resultado<double> DataAutomatica(Instante agora, bool ficcional)
+std::int64_t Inteiro(const NumeroDigitado& n)
 {
-    const Calc::Resultado<double> hoje = Calc::DataDoRelogio(agora.data, ficcional);
-    if (!hoje)
-        return hoje;
-    return Calc::DiaDoCalendario(*hoje);
+    const std::int64_t valor = n.inteiro.empty() ? 0 : std::stoll(n.inteiro);
+    return n.negativo ? -valor : valor;
 }
+
+Calc::Resultado<double> NoCalendario(double data)
+{
+    if (!Calc::DiaDoCalendario(data))
+        return Calc::Recusa{kForaDoCalendario};
+    return data;
+}
+
+Calc::Resultado<DataDefinida> DataDaEstelarCivil(const NumeroDigitado& n, double base)
+{
+    const Calc::Resultado<std::string> mostrada = EstelarMostrada(base, 0, false);
+    if (!mostrada)
+        return RecusaDe(mostrada.Motivo());
+    // The window's differential move for the digits; a minus sign counts the
+    // whole part below zero, the fraction still being the time of day.
+    NumeroDigitado positivo = n;
+    positivo.negativo = false;
+    const Calc::Resultado<Calc::AjusteDataEstelar> ajuste =
+        Calc::CalculoDataTR(*mostrada, positivo.SemGrupos());
+    if (!ajuste)
+        return RecusaDe(ajuste.Motivo());
+    const std::int64_t dias = ajuste->dias + (n.negativo ? 2 * Inteiro(n) : 0);
+    const Calc::Resultado<double> data = NoCalendario(base + static_cast<double>(dias));
+    if (!data)
+        return RecusaDe(data.Motivo());
+    return DataDefinida{*data, ajuste->hora};
+}
+
+Calc::Resultado<DataDefinida> DataDaEstelarFiccional(const NumeroDigitado& n)
+{
+    // Each thousand is a year from 2323 on.
+    const std::int64_t ano = 2323 + Inteiro(n) / 1000;
+    if (ano < 1752 || ano > 9999)
+        return Calc::Recusa{kForaDoCalendario};
+    // Each part is refused on its own, the date first, as the window sets them.
+    const Calc::DataHoraFiccional alvo = Calc::CalculoDataTF(n.SemGrupos());
+    if (!alvo.data)
+        return RecusaDe(alvo.data.Motivo());
+    const Calc::Resultado<double> data = NoCalendario(*alvo.data);
+    if (!data)
+        return RecusaDe(data.Motivo());
+    if (!alvo.hora)
+        return RecusaDe(alvo.hora.Motivo());
+    return DataDefinida{*data, *alvo.hora};
+}
+
+// Whether the warp scale's speed of a factor lies below a thousandth of c,
+// which the speed's cut to three decimals makes 0.
+bool VelocidadeAbaixoDoCorte(std::string_view fator)
+{
+    const double f = static_cast<double>(Util::TextoParaReal(fator));
+    return std::pow(f, 10.0 / 3.0) + std::pow(10.0 - f, -11.0 / 3.0) < 0.001;
+}
+
+std::string Decimal(const char* inteiro, const char* fracao)
+{
+    return std::string(inteiro) + Util::Configuracao().separadorDecimal + fracao;
+}
+
+// The four time inputs summed in years, for the sign of the time.
+long double AnosDoTempo(const Tempo& tempo)
+{
+    return Util::TextoParaReal(tempo[0]) + Util::TextoParaReal(tempo[1]) / 365.25L +
+           Util::TextoParaReal(tempo[2]) / (365.25L * 24) +
+           Util::TextoParaReal(tempo[3]) / (365.25L * 24 * 60);
+}
+
+std::string Valor(std::string_view nome, std::string_view texto)
+{
+    return std::string(nome) + " '" + std::string(texto) + "'";
+}
+
+constexpr char kOpcoesDoTempo[] = "--anos, --dias, --horas e --minutos";
 
 } // namespace
+
+Calc::Resultado<double> DataAutomatica(Instante agora, bool ficcional)
+{
+    // The clock may stand anywhere; its day beyond the calendar on either
+    // side gets the calendar's refusal.
+    if (!Calc::DiaDoCalendario(agora.data))
+        return Calc::Recusa{kForaDoCalendario};
+    const Calc::Resultado<double> hoje = Calc::DataDoRelogio(agora.data, ficcional);
+    if (!hoje)
+        return Calc::Recusa{kForaDoCalendario};
+    return NoCalendario(*hoje);
+}
 
 Calc::Resultado<Figuras> FigurasDaPagina(double data, double hora, bool ficcional)
 {
@@ -81,57 +173,24 @@ Calc::Resultado<Figuras> FigurasDaData(std::string_view data, std::string_view h
     return FigurasDaPagina(*dia, *instante, ficcional);
 }
 
-Calc::Resultado<DataDefinida> DataDoDiaJuliano(std::string_view texto, Instante agora)
+Calc::Resultado<DataDefinida> DataDoDiaJuliano(std::string_view texto)
 {
-    const Calc::Resultado<double> hoje = DataAutomatica(agora, false);
-    if (!hoje)
-        return RecusaDe(hoje.Motivo());
-    const Calc::DataCivil mostrada = Calc::CalculoDataER(*hoje, agora.Hora());
-    const Calc::Resultado<void> entrada = EntradaAceita(mostrada.textoDiaJuliano, texto);
-    if (!entrada)
-        return RecusaDe(entrada.Motivo());
-    const std::int64_t dias = Calc::DeslocamentoDiaJuliano(mostrada.textoDiaJuliano, texto);
-    const Calc::Resultado<double> data = Calc::DiaDoCalendario(*hoje + static_cast<double>(dias));
+    const NumeroDigitado n = Digitado(texto, false);
+    if (n.DigitosSignificativos() > kDigitosPossiveis)
+        return Calc::Recusa{kForaDoCalendario};
+    const Calc::Resultado<double> data =
+        NoCalendario(static_cast<double>(Inteiro(n) - kDiaJulianoDoValorZero));
     if (!data)
-        return Calc::Recusa{Calc::kErroAjusteDataTerrestre};
+        return RecusaDe(data.Motivo());
     return DataDefinida{*data, std::nullopt};
 }
 
-Calc::Resultado<DataDefinida> DataDaEstelar(std::string_view texto, bool ficcional,
-                                            std::optional<double> referencia, Instante agora)
+Calc::Resultado<DataDefinida> DataDaEstelar(std::string_view texto, bool ficcional, double base)
 {
-    const Calc::Resultado<double> base =
-        referencia ? Calc::DiaDoCalendario(*referencia) : DataAutomatica(agora, ficcional);
-    if (!base)
-        return RecusaDe(base.Motivo());
-    const Calc::Resultado<std::string> mostrada = EstelarMostrada(*base, agora.Hora(), ficcional);
-    if (!mostrada)
-        return RecusaDe(mostrada.Motivo());
-    const Calc::Resultado<void> entrada = EntradaAceita(*mostrada, texto);
-    if (!entrada)
-        return RecusaDe(entrada.Motivo());
-
-    if (ficcional) {
-        // Each part is refused on its own, the date first, as the window sets them.
-        const Calc::DataHoraFiccional alvo = Calc::CalculoDataTF(texto);
-        if (!alvo.data)
-            return RecusaDe(alvo.data.Motivo());
-        const Calc::Resultado<double> data = Calc::DiaDoCalendario(*alvo.data);
-        if (!data)
-            return RecusaDe(data.Motivo());
-        if (!alvo.hora)
-            return RecusaDe(alvo.hora.Motivo());
-        return DataDefinida{*data, *alvo.hora};
-    }
-
-    const Calc::Resultado<Calc::AjusteDataEstelar> ajuste = Calc::CalculoDataTR(*mostrada, texto);
-    if (!ajuste)
-        return RecusaDe(ajuste.Motivo());
-    const Calc::Resultado<double> data =
-        Calc::DiaDoCalendario(*base + static_cast<double>(ajuste->dias));
-    if (!data)
-        return Calc::Recusa{Calc::kErroAjusteDataTerrestre};
-    return DataDefinida{*data, ajuste->hora};
+    const NumeroDigitado n = Digitado(texto, true);
+    if (n.DigitosSignificativos() > kDigitosPossiveis)
+        return Calc::Recusa{kForaDoCalendario};
+    return ficcional ? DataDaEstelarFiccional(n) : DataDaEstelarCivil(n, base);
 }
 
 Calc::Resultado<Calc::ResultadoFDT> DobraFDT(std::string_view fator, std::string_view distancia)
@@ -141,19 +200,52 @@ Calc::Resultado<Calc::ResultadoFDT> DobraFDT(std::string_view fator, std::string
     const Calc::Resultado<void> distanciaAceita = Calc::ValidarDistancia(distancia);
     if (!distanciaAceita)
         return RecusaDe(distanciaAceita.Motivo());
-    return Calc::CalculoDobra1(fator, distancia);
+    Calc::Resultado<Calc::ResultadoFDT> fdt = Calc::CalculoDobra1(fator, distancia);
+    if (fdt)
+        return fdt;
+    if (VelocidadeAbaixoDoCorte(fator))
+        return Calc::Recusa{Valor("--fator", fator) + ": a velocidade desse fator fica abaixo de " +
+                            Decimal("0", "001") + "·c, pequena demais para viajar."};
+    return Calc::Recusa{Valor("--distancia", distancia) +
+                        ": a viagem leva tempo demais para ser contada."};
 }
 
 Calc::Resultado<Calc::ResultadoFTD> DobraFTD(std::string_view fator, const Tempo& tempo)
 {
     if (Calc::ValidarFator(fator) != Calc::ValidacaoFator::Aceito)
         return Calc::Recusa{Calc::kMensagemFatorForaDoIntervalo};
-    return Calc::CalculoDobra2(fator, tempo[0], tempo[1], tempo[2], tempo[3]);
+    Calc::Resultado<Calc::ResultadoFTD> ftd =
+        Calc::CalculoDobra2(fator, tempo[0], tempo[1], tempo[2], tempo[3]);
+    if (ftd)
+        return ftd;
+    return Calc::Recusa{std::string("o tempo de ") + kOpcoesDoTempo +
+                        " é longo demais: a distância percorrida não pode ser contada."};
 }
 
 Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const Tempo& tempo)
 {
-    return Calc::CalculoDobra3(distancia, tempo[0], tempo[1], tempo[2], tempo[3]);
+    Calc::Resultado<Calc::ResultadoDTF> dtf =
+        Calc::CalculoDobra3(distancia, tempo[0], tempo[1], tempo[2], tempo[3]);
+    if (dtf)
+        return dtf;
+    if (Calc::LerDistancia(distancia) < 0)
+        return Calc::Recusa{
+            Valor("--distancia", distancia) +
+            ": uma distância negativa num tempo positivo não dá um fator de dobra."};
+    if (AnosDoTempo(tempo) < 0)
+        return Calc::Recusa{std::string("o tempo de ") + kOpcoesDoTempo +
+                            " é negativo: uma distância positiva não dá um fator de dobra."};
+    return Calc::Recusa{Valor("--distancia", distancia) + " ou o tempo de " + kOpcoesDoTempo +
+                        " é grande demais para calcular o fator."};
+}
+
+Calc::Resultado<Calc::Distancias> Distancias(std::string_view anosLuz)
+{
+    Calc::Resultado<Calc::Distancias> distancias = Calc::CalculoDistaX(anosLuz);
+    if (distancias)
+        return distancias;
+    return Calc::Recusa{Valor("AL", anosLuz) +
+                        ": a distância é grande demais para ser convertida."};
 }
 
 } // namespace Cli

@@ -42,21 +42,36 @@ struct DataDefinida {
     std::optional<double> hora;
 };
 
-// A Julian day entered against the page at `agora`: the dialog's check, then
-// the date moved by the difference to the Julian day shown.
-Calc::Resultado<DataDefinida> DataDoDiaJuliano(std::string_view texto, Instante agora);
+// The refusal of every date outside the calendar, the clock's included.
+inline constexpr char kForaDoCalendario[] =
+    "Data fora do intervalo do calendário (14/09/1752 a 31/12/9999).";
 
-// A stardate entered against the page showing `referencia` (a date value) at
-// the time of `agora`, or against the page in automatic mode at `agora`.
-Calc::Resultado<DataDefinida> DataDaEstelar(std::string_view texto, bool ficcional,
-                                            std::optional<double> referencia, Instante agora);
+// The date of a Julian day (a whole number, maybe grouped): the day whose
+// Julian day the page shows as that number. Any number is read; those whose
+// day lies outside the calendar are refused.
+Calc::Resultado<DataDefinida> DataDoDiaJuliano(std::string_view texto);
+
+// A stardate (a number of the command line's kind), civil or fictional,
+// whatever its number of digits. The civil one counts from the page showing
+// `base` (a date value): the date moves by the difference of the whole
+// numbers, as the window moves it.
+Calc::Resultado<DataDefinida> DataDaEstelar(std::string_view texto, bool ficcional, double base);
+
+// The page's date in automatic mode at `agora`: today, or with the
+// fictional switch the same day 350 years later; outside the calendar refused.
+Calc::Resultado<double> DataAutomatica(Instante agora, bool ficcional);
 
 // Years, days, hours and minutes of FTD and DTF.
 using Tempo = std::array<std::string_view, 4>;
 
 // The warp modes, each after the checks its page makes before calculating.
+// A calculation that fails past those checks is refused with what is wrong
+// with which input, in plain words.
 Calc::Resultado<Calc::ResultadoFDT> DobraFDT(std::string_view fator, std::string_view distancia);
 Calc::Resultado<Calc::ResultadoFTD> DobraFTD(std::string_view fator, const Tempo& tempo);
 Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const Tempo& tempo);
+
+// Light-years in the other units; too large a distance is refused in plain words.
+Calc::Resultado<Calc::Distancias> Distancias(std::string_view anosLuz);
 
 } // namespace Cli

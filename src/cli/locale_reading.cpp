@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <clocale>
+#include <cstdlib>
 #include <cwchar>
 #include <cwctype>
 #include <langinfo.h>
@@ -174,29 +175,28 @@ void Definir(std::string& destino, std::string valor, const char* reserva)
     destino = valor.empty() ? std::string(reserva) : std::move(valor);
 }
 
-// The name the environment gives a category, as setlocale resolves it
-// (LC_ALL, then the category's own variable, then LANG); the process's
-// locale is put back to "C" at once.
-std::string NomeDaCategoria(int categoria, bool& instalado)
+// The name the environment gives a category, as setlocale resolves it:
+// LC_ALL, then the category's own variable, then LANG, the first one set and
+// not empty; "C" when none is. Read directly, so that the process's locale is
+// never switched and back.
+std::string NomeDaCategoria(const char* variavel)
 {
-    const char* nome = std::setlocale(categoria, "");
-    instalado = nome != nullptr;
-    std::string resultado = nome != nullptr ? nome : "C";
-    std::setlocale(categoria, "C");
-    return resultado;
+    for (const char* nome : {"LC_ALL", variavel, "LANG"}) {
+        const char* valor = std::getenv(nome);
+        if (valor != nullptr && *valor != '\0')
+            return valor;
+    }
+    return "C";
 }
 
 } // namespace
 
-std::optional<std::string> AplicarConvencoesDoLocale(int anoCorrente)
+std::optional<std::string> AplicarConvencoesDoLocale()
 {
     Util::Formatos& formatos = Util::Configuracao();
-    formatos.inicioJanelaDoisDigitos = anoCorrente - 50;
 
-    bool numericoInstalado = true;
-    bool tempoInstalado = true;
-    const std::string nomeNumerico = NomeDaCategoria(LC_NUMERIC, numericoInstalado);
-    const std::string nomeTempo = NomeDaCategoria(LC_TIME, tempoInstalado);
+    const std::string nomeNumerico = NomeDaCategoria("LC_NUMERIC");
+    const std::string nomeTempo = NomeDaCategoria("LC_TIME");
 
     const Locale numerico(LC_NUMERIC_MASK, nomeNumerico.c_str());
     const Locale tempo(LC_TIME_MASK, nomeTempo.c_str());
@@ -213,7 +213,7 @@ std::optional<std::string> AplicarConvencoesDoLocale(int anoCorrente)
     Definir(formatos.separadorData, SeparadorDoFormato(t, t.Info(D_FMT)), "/");
     Definir(formatos.separadorHora, SeparadorDoFormato(t, t.Info(T_FMT)), ":");
 
-    if (!numericoInstalado || !tempoInstalado)
+    if (!numerico.Valido() || !tempo.Valido())
         return "o locale do ambiente não está instalado na biblioteca C (veja `locale -a`); "
                "números e datas seguem as convenções do locale C.";
     return std::nullopt;

@@ -2,16 +2,16 @@
 // The user's conventions as the C library holds them: the decimal and
 // thousands separators of LC_NUMERIC and the date and time separators of
 // LC_TIME, read the way the window reads them from its locale, and handed to
-// the core together with the two-digit-year window.
+// the core.
 
 #include <optional>
 #include <string>
 
 namespace Cli {
 
-// Sets Util::Configuracao() from the environment's locale and the current
-// year; the process's own locale stays "C". Returns a warning when the
+// Sets the separators of Util::Configuracao() from the environment's locale;
+// the process's own locale stays "C". Returns a warning when the
 // environment names a locale the C library does not have.
-std::optional<std::string> AplicarConvencoesDoLocale(int anoCorrente);
+std::optional<std::string> AplicarConvencoesDoLocale();
 
 } // namespace Cli

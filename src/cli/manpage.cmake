@@ -1,5 +1,7 @@
-# Writes vortelix-cli.1 with help2man: the general help makes the page, and
-# each subcommand's help is added as a section of its own.
+# Writes vortelix-cli.1 with help2man: the general help makes the page (its
+# options and examples in sections of their own), the exit codes and each
+# subcommand's help are added as sections. help2man dates the page by
+# SOURCE_DATE_EPOCH when it is set.
 #
 #   cmake -DPROGRAMA=<vortelix-cli> -DHELP2MAN=<help2man> -DSAIDA=<page.1> -P manpage.cmake
 
@@ -13,10 +15,41 @@ function(escapar variavel)
   set(${variavel} "${texto}" PARENT_SCOPE)
 endfunction()
 
-set(inclusao "[NAME]\nvortelix-cli \\- datas estelares, dobra espacial e distâncias na linha de comando\n[SUBCOMANDOS]\n")
+set(inclusao "[NAME]
+vortelix-cli \\- datas estelares, dobra espacial e distâncias na linha de comando
+[SYNOPSIS]
+.B vortelix-cli
+.I SUBCOMANDO
+[\\fIOPÇÕES\\fR] [\\fIARGUMENTOS\\fR]
+.br
+.B vortelix-cli
+\\fB\\-\\-help\\fR | \\fB\\-\\-version\\fR
+[EXIT STATUS]
+.TP
+.B 0
+Feito.
+.TP
+.B 1
+Um valor recusado pelas calculadoras (a mensagem da janela vai para a saída de
+erros), ou linhas com erro em \\fBdata \\-\\fR.
+.TP
+.B 2
+Erro de uso: subcomando, opção ou argumento que falta ou não existe, ou um
+valor que não é do tipo pedido (uma data estelar como 1e300).
+.TP
+.B 3
+Erro de leitura ou escrita: a saída padrão não pôde ser escrita (disco cheio,
+por exemplo) ou a entrada padrão não pôde ser lida. Uma saída fechada por quem
+lê (um \\fBhead\\fR no fim de um pipe) termina o programa sem mensagem.
+[SEE ALSO]
+.BR vortelix (1)
+[SUBCOMANDOS]
+")
 foreach(sub IN LISTS subcomandos)
   separate_arguments(argumentos UNIX_COMMAND "${sub}")
-  execute_process(COMMAND ${PROGRAMA} ${argumentos} --help
+  # One locale whatever the build's environment, so that the page is the
+  # same on every build; help2man runs the program in it too.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${PROGRAMA} ${argumentos} --help
                   OUTPUT_VARIABLE ajuda RESULT_VARIABLE codigo)
   if(NOT codigo EQUAL 0)
     message(FATAL_ERROR "${PROGRAMA} ${sub} --help failed")
@@ -48,17 +81,22 @@ if(NOT codigo EQUAL 0)
   message(FATAL_ERROR "help2man failed: ${erros}")
 endif()
 
-# The general help's examples keep their lines, and the page says it is UTF-8.
+# The general help's options and examples become sections of their own (the
+# examples keeping their lines), its "Uso:" line a paragraph of its own, and
+# the page says it is UTF-8.
 file(READ "${SAIDA}.tmp" pagina)
+string(REGEX REPLACE "\n(Uso: [^\n]*)\n" "\n.PP\n\\1\n.PP\n" pagina "${pagina}")
+string(REPLACE ".SS \"Opções:\"\n" ".SH OPTIONS\n" pagina "${pagina}")
 string(FIND "${pagina}" ".SS \"Exemplos:\"\n.IP\n" inicio)
-if(inicio GREATER -1)
-  string(SUBSTRING "${pagina}" ${inicio} -1 resto)
-  string(SUBSTRING "${pagina}" 0 ${inicio} antes)
-  string(FIND "${resto}" "\n.SH" fim)
-  string(SUBSTRING "${resto}" 0 ${fim} bloco)
-  string(SUBSTRING "${resto}" ${fim} -1 depois)
-  string(REPLACE ".SS \"Exemplos:\"\n.IP\n" ".SS \"Exemplos:\"\n.nf\n" bloco "${bloco}")
-  set(pagina "${antes}${bloco}\n.fi${depois}")
+if(inicio EQUAL -1)
+  message(FATAL_ERROR "help2man gave no examples section")
 endif()
+string(SUBSTRING "${pagina}" ${inicio} -1 resto)
+string(SUBSTRING "${pagina}" 0 ${inicio} antes)
+string(FIND "${resto}" "\n.SH" fim)
+string(SUBSTRING "${resto}" 0 ${fim} bloco)
+string(SUBSTRING "${resto}" ${fim} -1 depois)
+string(REPLACE ".SS \"Exemplos:\"\n.IP\n" ".SH EXAMPLES\n.nf\n" bloco "${bloco}")
+set(pagina "${antes}${bloco}\n.fi${depois}")
 file(WRITE "${SAIDA}" "'\\\" -*- coding: UTF-8 -*-\n${pagina}")
 file(REMOVE "${SAIDA}.tmp")

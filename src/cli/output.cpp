@@ -4,7 +4,6 @@
 #include "util/format_settings.h"
 #include "util/number_text.h"
 
-#include <chrono>
 #include <cstdio>
 
 namespace Cli {
@@ -45,12 +44,10 @@ std::string DoisDigitos(unsigned n)
 // The date (and time) in ISO 8601, whatever the locale: 2024-02-05T06:00:00.
 std::string Iso(double data, std::optional<double> hora)
 {
-    using namespace std::chrono;
-    const year_month_day dia{sys_days{year{1899} / December / 30} + days{static_cast<long>(data)}};
+    const Util::DiaCivil dia = Util::DiaCivilDaData(data);
     char texto[16];
-    std::snprintf(texto, sizeof texto, "%04d-", static_cast<int>(dia.year()));
-    std::string iso = texto + DoisDigitos(static_cast<unsigned>(dia.month())) + "-" +
-                      DoisDigitos(static_cast<unsigned>(dia.day()));
+    std::snprintf(texto, sizeof texto, "%04d-", dia.ano);
+    std::string iso = texto + DoisDigitos(dia.mes) + "-" + DoisDigitos(dia.dia);
     if (hora) {
         const auto segundos = static_cast<unsigned>(*hora * 86400.0 + 0.5);
         iso += "T" + DoisDigitos(segundos / 3600) + ":" + DoisDigitos(segundos / 60 % 60) + ":" +
@@ -260,6 +257,27 @@ std::string TextoDaMensagem(std::string mensagem)
         if (c == '\r')
             c = '\n';
     return mensagem;
+}
+
+std::string SemControles(std::string_view texto)
+{
+    std::string limpo;
+    limpo.reserve(texto.size());
+    for (const char c : texto) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r') {
+            limpo += "\\r";
+        } else if (c == '\t') {
+            limpo += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            limpo += escape;
+        } else {
+            limpo += c;
+        }
+    }
+    return limpo;
 }
 
 std::string EstelarSozinha(const Calc::Resultado<Figuras>& figuras)

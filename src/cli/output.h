@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Cli {
 
@@ -45,6 +46,10 @@ std::string LinhaJson(const nlohmann::ordered_json& objeto);
 
 // A message of the window for a terminal: its line breaks (\r) become \n.
 std::string TextoDaMensagem(std::string mensagem);
+
+// The text with its control characters escaped (\r, \t, \x00), so that
+// whatever an input held it stays on one line.
+std::string SemControles(std::string_view texto);
 
 // The stardate alone, or the refusal's message.
 std::string EstelarSozinha(const Calc::Resultado<Figuras>& figuras);

@@ -45,6 +45,17 @@ _vortelix_cli()
                 dtf) opcoes="--distancia --anos --dias --horas --minutos --json --help" ;;
             esac ;;
     esac
-    COMPREPLY=($(compgen -W "$opcoes" -- "$cur"))
+    # An option given already is not offered again.
+    local oferta="" opcao dada
+    for opcao in $opcoes; do
+        dada=""
+        if [[ $opcao == --* ]]; then
+            for ((i = 1; i < cword; i++)); do
+                [[ ${words[i]} == "$opcao" || ${words[i]} == "$opcao="* ]] && dada=1
+            done
+        fi
+        [[ -z $dada ]] && oferta+=" $opcao"
+    done
+    COMPREPLY=($(compgen -W "$oferta" -- "$cur"))
 }
 complete -F _vortelix_cli vortelix-cli

@@ -124,6 +124,19 @@ std::int32_t CampoInteiro(const std::string& texto, std::string_view separador, 
 
 } // namespace
 
+DiaCivil DiaCivilDaData(double data)
+{
+    const year_month_day ymd{kOrigem + days{static_cast<long long>(std::trunc(data))}};
+    return DiaCivil{static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                    static_cast<unsigned>(ymd.day())};
+}
+
+double DataDoDiaCivil(const DiaCivil& dia)
+{
+    const year_month_day ymd{year{dia.ano}, month{dia.mes}, day{dia.dia}};
+    return static_cast<double>((sys_days{ymd} - kOrigem).count());
+}
+
 double CodificarData(int ano, int mes, int dia)
 {
     // std::chrono keeps month and day in a byte: 269 would be a January.
@@ -292,16 +305,11 @@ std::string TextoDoAno(std::int64_t ano)
 
 std::int64_t MilesimosDoDia(double hora)
 {
-    const std::string& sep = Configuracao().separadorHora;
-    const auto campo = [&](std::size_t indice) -> std::int64_t {
-        const std::string texto = HoraParaTexto(hora);
-        return TextoParaInteiro(Campos(texto, sep)[indice]);
-    };
-    const std::int64_t h = campo(0);
-    const std::int64_t m = campo(1);
-    const std::int64_t s = campo(2);
-    const long double segundos = static_cast<long double>(3600 * h + 60 * m + s);
-    return static_cast<std::int64_t>(1000.0L * segundos / 86400.0L); // cut toward zero
+    // The whole seconds the time text shows, counted from the number.
+    if (!std::isfinite(hora))
+        return 0;
+    const long long segundos = MsDoDia(hora) / 1000; // cut, as the text is
+    return static_cast<std::int64_t>(1000.0L * static_cast<long double>(segundos) / 86400.0L);
 }
 
 std::string DataPorExtenso(double data)

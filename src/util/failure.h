@@ -9,7 +9,15 @@ namespace Util {
 
 class Falha : public std::runtime_error {
   public:
-    explicit Falha(const std::string& mensagem) : std::runtime_error(mensagem) {}
+    explicit Falha(const std::string& mensagem) : std::runtime_error(mensagem), mensagem_(mensagem)
+    {
+    }
+
+    // The whole message, whatever bytes it quotes: what() ends at a NUL.
+    const std::string& Mensagem() const { return mensagem_; }
+
+  private:
+    std::string mensagem_;
 };
 
 } // namespace Util

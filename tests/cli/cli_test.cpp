@@ -1,5 +1,6 @@
 // vortelix-cli as a user runs it: every subcommand, its help, its usage
-// errors and refusals, --json, `data -` and `agora --watch` on a fixed clock.
+// errors and refusals, --json, `data -` and `agora --watch`, on a fixed
+// clock through the test build of the program, or as installed.
 // Texts in pt-BR come from a pt_BR.UTF-8 locale built for the tests.
 #include "../figures/window_texts.h"
 #include "run_program.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,7 +27,7 @@ const std::string kLocale = "LC_ALL=pt_BR.UTF-8";
 std::vector<std::string> Ambiente(const std::string& relogio = "2024-02-04T12:00:00",
                                   const std::string& locale = kLocale)
 {
-    return {"LOCPATH=" VORTELIX_TEST_LOCALES, locale, "TZ=UTC", "VORTELIX_CLI_RELOGIO=" + relogio};
+    return {"LOCPATH=" VORTELIX_TEST_LOCALES, locale, "TZ=UTC", "VORTELIX_TEST_RELOGIO=" + relogio};
 }
 
 Execucao Cli(const std::vector<std::string>& argumentos, const std::string& entrada = {})
@@ -84,6 +87,24 @@ std::vector<std::string> Argumentos(const LinhaDaTabela& l, std::string& relogio
     return a;
 }
 
+// Where the command line answers otherwise than the window: the window's
+// dialog refuses entries by its text box's rules, and its arithmetic errors
+// name no input. Keyed by kind and inputs; the texts, or "!" and the
+// refusal's message.
+const std::map<std::vector<std::string>, std::string> kMotivosDaLinhaDeComando{
+    {{"juliano", "04/02/2024", "2.361.221"},
+     "!Data fora do intervalo do calendário (14/09/1752 a 31/12/9999)."},
+    {{"estelar", "01/01/1753", "12:00:00", "00000,000"},
+     "!Data fora do intervalo do calendário (14/09/1752 a 31/12/9999)."},
+    {{"estelar", "04/02/2024", "12:00:00", "6034,5"}, "25/05/1875\t12:00:00"},
+    {{"fdt", "0,1", "1"},
+     "!--fator '0,1': a velocidade desse fator fica abaixo de 0,001·c, pequena demais para "
+     "viajar."},
+    {{"dtf", "-1", "1", "0", "0", "0"},
+     "!--distancia '-1': uma distância negativa num tempo positivo não dá um fator de dobra."},
+    {{"distancia", "1e4930"}, "!AL '1e4930': a distância é grande demais para ser convertida."},
+};
+
 TEST(LinhaDeComando, GivesTheWindowTextsOfTheSharedTable)
 {
     for (const LinhaDaTabela& linha : LerTabelaDaJanela(VORTELIX_WINDOW_TEXTS)) {
@@ -91,7 +112,19 @@ TEST(LinhaDeComando, GivesTheWindowTextsOfTheSharedTable)
         std::string relogio = "2024-02-04T12:00:00";
         const std::vector<std::string> argumentos = Argumentos(linha, relogio);
         const Execucao e = Executar(argumentos, Ambiente(relogio));
-        if (linha.Recusa()) {
+        std::vector<std::string> chave{linha.tipo};
+        chave.insert(chave.end(), linha.entradas.begin(), linha.entradas.end());
+        if (const auto proprio = kMotivosDaLinhaDeComando.find(chave);
+            proprio != kMotivosDaLinhaDeComando.end()) {
+            EXPECT_TRUE(linha.Recusa()) << "the window refuses it";
+            if (proprio->second.starts_with('!')) {
+                EXPECT_EQ(e.codigo, 1);
+                EXPECT_EQ(e.erros, "vortelix-cli: " + proprio->second.substr(1) + "\n");
+            } else {
+                EXPECT_EQ(e.codigo, 0) << e.erros;
+                EXPECT_EQ(e.saida, proprio->second + "\n");
+            }
+        } else if (linha.Recusa()) {
             EXPECT_EQ(e.codigo, 1);
             EXPECT_EQ(e.saida, "");
             std::string motivo = linha.Motivo();
@@ -138,24 +171,32 @@ TEST(LinhaDeComando, UsageErrorsNameTheArgumentAndExitWithTwo)
     const Caso casos[] = {
         {{}, "falta o subcomando"},
         {{"calcular"}, "'calcular'"},
-        {{"data"}, "falta a DATA"},
+        {{"data"}, "falta DATA"},
         {{"data", "2024-01-01"}, "DATA '2024-01-01' não é uma data; espera DD/MM/AAAA"},
         {{"data", "01/01/2000", "25:00"}, "HORA '25:00' não é uma hora"},
         {{"data", "-", "12:00"}, "a hora vem em cada linha"},
-        {{"dia-juliano", "dois"}, "N 'dois' não é um número"},
-        {{"estelar", "60346,2,5"}, "S '60346,2,5' não é um número"},
+        {{"dia-juliano", "dois"}, "N 'dois' não é um dia juliano"},
+        {{"dia-juliano", "2460346,5"}, "N '2460346,5' não é um dia juliano"},
+        {{"estelar", "60346,2,5"}, "S '60346,2,5' não é uma data estelar"},
+        // Numbers the integer reader would take for 0, moving the date back.
+        {{"estelar", "1e300"}, "S '1e300' não é uma data estelar"},
+        {{"estelar", "9e999", "--ficcional"}, "S '9e999' não é uma data estelar"},
+        {{"estelar", "+1e10"}, "S '+1e10' não é uma data estelar"},
+        {{"estelar", "-1e10", "--ficcional"}, "S '-1e10' não é uma data estelar"},
+        {{"estelar", "60.34,250"}, "S '60.34,250' não é uma data estelar"},
         {{"estelar", "60346,250", "--referencia", "amanhã"}, "--referencia 'amanhã'"},
         {{"dobra"}, "falta o modo: fdt, ftd ou dtf"},
-        {{"dobra", "fdt", "--distancia", "1"}, "falta --fator"},
+        {{"dobra", "fdt", "--distancia", "1"}, "falta --fator: o fator de dobra"},
         {{"dobra", "fdt", "--fator"}, "falta o valor de --fator"},
         {{"dobra", "fdt", "--fator", "9.5", "--distancia", "1"},
          "--fator '9.5' não é um número; espera um fator de dobra como 9,5"},
         {{"dobra", "ftd", "--fator", "5", "--dias", "x"}, "--dias 'x' não é um número"},
-        {{"dobra", "dtf", "--anos", "1"}, "falta --distancia"},
+        {{"dobra", "dtf", "--anos", "1"}, "falta --distancia: a distância"},
         {{"distancia", "1.5"}, "AL '1.5' não é um número"},
         {{"agora", "--formato", "xml"}, "--formato 'xml' não existe"},
         {{"agora", "--formato", "waybar", "--json"}, "não vão juntos"},
-        {{"agora", "--fictional"}, "'--fictional'"},
+        {{"agora", "--fictional"}, "argumento inesperado: '--fictional'"},
+        {{"data", "01/01/2000", "12:00", "extra"}, "argumento inesperado: 'extra'"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::PrintToString(c.argumentos));
@@ -165,9 +206,6 @@ TEST(LinhaDeComando, UsageErrorsNameTheArgumentAndExitWithTwo)
         EXPECT_THAT(e.erros, HasSubstr(c.trecho));
         EXPECT_THAT(e.erros, HasSubstr("--help"));
     }
-    const Execucao relogio = Executar({"agora"}, Ambiente("ontem"));
-    EXPECT_EQ(relogio.codigo, 2);
-    EXPECT_THAT(relogio.erros, HasSubstr("VORTELIX_CLI_RELOGIO"));
 }
 
 TEST(LinhaDeComando, HelpIsInPortugueseWithExamples)
@@ -335,7 +373,8 @@ TEST(LinhaDeComando, WatchOnTheSystemClockPrintsNowAndSleeps)
                       {"LOCPATH=" VORTELIX_TEST_LOCALES, kLocale, "TZ=UTC"});
     const std::string primeira = conversa.LerLinha(30);
     EXPECT_THAT(primeira, testing::MatchesRegex("[0-9]{5},[0-9]{3}"));
-    // Still running, waiting for the next change: ended on leaving.
+    // After the line it sleeps on a timer until the figure can change.
+    EXPECT_TRUE(conversa.DormeNumTemporizador(30));
 }
 
 TEST(LinhaDeComando, WaybarGetsItsCustomModuleObject)
@@ -375,6 +414,200 @@ TEST(LinhaDeComando, SeparatorsFollowTheLocale)
     e = Executar({"distancia", "1"}, Ambiente("2024-02-04T12:00:00", "LC_ALL=xx_XX.UTF-8"));
     EXPECT_EQ(e.saida, "0.306\t63,239.000\t9,460,530,000,000.000\n");
     EXPECT_THAT(e.erros, HasSubstr("não está instalado"));
+}
+
+const std::string kForaDoCalendario =
+    "Data fora do intervalo do calendário (14/09/1752 a 31/12/9999).";
+
+TEST(LinhaDeComando, EstelarReadsAStardateWhateverTheHour)
+{
+    // At 20:00 today's fictional stardate is a whole number; the entry is
+    // still a stardate.
+    for (const char* hora : {"12:00:00", "20:00:00"}) {
+        SCOPED_TRACE(hora);
+        const Execucao e = Executar({"estelar", "41153,7", "--ficcional"},
+                                    Ambiente(std::string("2024-03-05T") + hora));
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_EQ(e.saida, "25/02/2364\t14:24:00\n");
+    }
+}
+
+TEST(LinhaDeComando, EveryStardateAndJulianDayInsideTheCalendarIsConverted)
+{
+    struct Caso {
+        std::vector<std::string> argumentos;
+        std::string saida; // empty: refused as outside the calendar
+    };
+    const Caso casos[] = {
+        {{"estelar", "5603,45", "--ficcional"}, "08/08/2328\t08:24:00"},
+        {{"estelar", "7108", "--ficcional"}, "08/02/2330\t21:36:00"},
+        {{"estelar", "-87677", "--ficcional"}, "04/09/2236\t21:36:00"},
+        {{"estelar", "123456,5", "--ficcional"}, "15/06/2446\t09:36:00"},
+        {{"estelar", "7676999,9", "--ficcional"}, "31/12/9999\t19:12:00"},
+        {{"estelar", "7677000", "--ficcional"}, ""},
+        {{"estelar", "-571000", "--ficcional"}, ""},
+        {{"estelar", "99999999999", "--ficcional"}, ""},
+        // Civil: the date moves by the difference to 60345 (04/02/2024).
+        {{"estelar", "6034,5", "--referencia", "04/02/2024"}, "25/05/1875\t12:00:00"},
+        {{"estelar", "160346,250", "--referencia", "04/02/2024"}, "20/11/2297\t06:00:00"},
+        {{"estelar", "-38778,5", "--referencia", "04/02/2024"}, "14/09/1752\t12:00:00"},
+        {{"estelar", "-38779", "--referencia", "04/02/2024"}, ""},
+        {{"estelar", "2973484", "--referencia", "04/02/2024"}, "31/12/9999\t00:00:00"},
+        {{"estelar", "2.973.485", "--referencia", "04/02/2024"}, ""},
+        {{"dia-juliano", "2361222"}, "14/09/1752"},
+        {{"dia-juliano", "5.373.484"}, "31/12/9999"},
+        {{"dia-juliano", "5.373.485"}, ""},
+        {{"dia-juliano", "-2460346"}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::PrintToString(c.argumentos));
+        const Execucao e = Cli(c.argumentos);
+        if (c.saida.empty()) {
+            EXPECT_EQ(e.codigo, 1);
+            EXPECT_EQ(e.erros, "vortelix-cli: " + kForaDoCalendario + "\n");
+        } else {
+            EXPECT_EQ(e.codigo, 0) << e.erros;
+            EXPECT_EQ(e.saida, c.saida + "\n");
+        }
+    }
+}
+
+TEST(LinhaDeComando, EveryRefusalSaysInPlainWordsWhatIsWrongWithWhichInput)
+{
+    struct Caso {
+        std::vector<std::string> argumentos;
+        std::string trecho; // names the input
+    };
+    const std::string trintaDigitos(30, '9');
+    const Caso casos[] = {
+        {{"dobra", "fdt", "--fator", "0,1", "--distancia", "1"}, "--fator '0,1'"},
+        {{"dobra", "fdt", "--fator", "1", "--distancia", trintaDigitos}, "--distancia"},
+        {{"dobra", "fdt", "--fator", "11", "--distancia", "1"}, "intervalo: 1..10"},
+        {{"dobra", "fdt", "--fator", "1", "--distancia", "-3"}, "valor positivo"},
+        {{"dobra", "ftd", "--fator", "11"}, "intervalo: 1..10"},
+        {{"dobra", "ftd", "--fator", "5", "--anos", "1e4930", "--dias", "1e4930"}, "--anos"},
+        {{"dobra", "dtf", "--distancia", "-5", "--anos", "1"}, "--distancia '-5'"},
+        {{"dobra", "dtf", "--distancia", "5", "--anos", "-1"}, "--anos"},
+        {{"dobra", "dtf", "--distancia", "1e4930", "--minutos", "1e-4000"}, "--distancia"},
+        {{"distancia", "1e4930"}, "AL '1e4930'"},
+        {{"data", "13/09/1752"}, "14/09/1752 a 31/12/9999"},
+        {{"dia-juliano", "1"}, "14/09/1752 a 31/12/9999"},
+        {{"estelar", "99999999999"}, "14/09/1752 a 31/12/9999"},
+        {{"estelar", "60346,5", "--referencia", "01/01/1700"}, "14/09/1752 a 31/12/9999"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::PrintToString(c.argumentos));
+        for (const bool json : {false, true}) {
+            std::vector<std::string> argumentos = c.argumentos;
+            if (json)
+                argumentos.push_back("--json");
+            const Execucao e = Cli(argumentos);
+            EXPECT_EQ(e.codigo, 1);
+            const std::string motivo =
+                json ? json::parse(e.saida)["motivo"].get<std::string>() : e.erros;
+            EXPECT_THAT(motivo, HasSubstr(c.trecho));
+            for (const char* interno :
+                 {"ponto flutuante", "inteiro", "64 bits", "Calculo", "inesperado", "Falha"})
+                EXPECT_THAT(motivo, Not(HasSubstr(interno)));
+        }
+    }
+}
+
+TEST(LinhaDeComando, AWriteErrorHasItsOwnExitCodeAndAClosedPipeEndsQuietly)
+{
+    const std::vector<std::vector<std::string>> comandos{
+        {"distancia", "1"},
+        {"data", "01/01/2000"},
+        {"agora"},
+        {"distancia", "1", "--json"},
+        {"--help"},
+        {"--version"},
+        {"agora", "--watch"},
+        {"estelar", "--help"},
+    };
+    for (const std::vector<std::string>& argumentos : comandos) {
+        SCOPED_TRACE(testing::PrintToString(argumentos));
+        const std::vector<std::string> ambiente = Ambiente();
+        const Execucao cheia = ExecutarSaindoEm("/dev/full", argumentos, ambiente);
+        EXPECT_EQ(cheia.codigo, 3);
+        EXPECT_EQ(cheia.erros, "vortelix-cli: erro ao escrever a saída padrão: não há espaço no "
+                               "dispositivo.\n");
+        const Execucao fechada = ExecutarSaindoEm("", argumentos, ambiente);
+        EXPECT_TRUE(fechada.sinal == SIGPIPE || fechada.codigo == 3);
+        EXPECT_EQ(fechada.erros, "");
+    }
+}
+
+TEST(LinhaDeComando, TheInstalledProgramReadsNoClockVariable)
+{
+    const std::vector<std::string> ambiente{"LOCPATH=" VORTELIX_TEST_LOCALES, kLocale, "TZ=UTC",
+                                            "VORTELIX_CLI_RELOGIO=ontem"};
+    Execucao e = Executar({"distancia", "1"}, ambiente);
+    EXPECT_EQ(e.codigo, 0);
+    EXPECT_EQ(e.erros, "");
+    std::vector<std::string> congelado = ambiente;
+    congelado.back() = "VORTELIX_CLI_RELOGIO=2000-01-01T00:00:00";
+    e = Executar({"agora", "--formato", "curto"}, congelado);
+    EXPECT_EQ(e.codigo, 0);
+    EXPECT_NE(e.saida, "51544,000\n");
+}
+
+TEST(LinhaDeComando, AClockOutsideTheCalendarGetsTheSameRefusalOnBothSides)
+{
+    for (const char* relogio :
+         {"1700-06-01T12:00:00", "10000-01-01T00:00:00", "101960-07-25T12:00:00"}) {
+        SCOPED_TRACE(relogio);
+        Execucao e = Executar({"agora"}, Ambiente(relogio));
+        EXPECT_EQ(e.codigo, 1);
+        EXPECT_EQ(e.erros, "vortelix-cli: " + kForaDoCalendario + "\n");
+        e = Executar({"agora", "--formato", "waybar"}, Ambiente(relogio));
+        EXPECT_EQ(json::parse(e.saida),
+                  (json{{"text", "!"}, {"tooltip", kForaDoCalendario}, {"class", "erro"}}));
+    }
+    // The watch goes on through the refusal, a day at a time, and resumes
+    // when the clock is back in the calendar.
+    const Execucao e = Executar({"agora", "--watch", "--formato", "curto"},
+                                Ambiente("9999-12-31T23:59:30/10000-01-03T00:00:10"));
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_EQ(Linhas(e.saida), (std::vector<std::string>{"73484,999", kForaDoCalendario}));
+}
+
+TEST(LinhaDeComando, BulkGivesOneLinePerInputLineWhateverTheBytes)
+{
+    using namespace std::string_literals;
+    const std::string x32(32, 'x');
+    const std::string longa(1 << 20, 'x');
+    const std::string entrada = "25/12\r/2004 18:30\n"s + "01/01/2000\r\r\n" + "ab\0cd\n"s +
+                                "\x1b[2J\n" + x32 + x32 + "x\n" + longa + " 12:00\n" +
+                                "01/01/2000\n";
+    Execucao e = Cli({"data", "-"}, entrada);
+    EXPECT_EQ(e.codigo, 1);
+    EXPECT_EQ(Linhas(e.saida),
+              (std::vector<std::string>{
+                  "linha 1: '25/12\\r/2004' não é uma data válida.",
+                  "linha 2: '01/01/2000\\r' não é uma data válida.",
+                  "linha 3: 'ab\\x00cd' não é uma data válida.",
+                  "linha 4: '\\x1B[2J' não é uma data válida.",
+                  "linha 5: '" + x32 + "…' é longo demais para uma data ou uma hora.",
+                  "linha 6: linha longa demais (mais de 4096 bytes), começando com '" + x32 + "…'.",
+                  "2.451.545\t51545,000\tSábado, 01 de janeiro de 2000.",
+              }));
+    e = Cli({"data", "-", "--json"}, "ab\0cd\n"s);
+    EXPECT_EQ(json::parse(e.saida)["motivo"], "'ab\0cd' não é uma data válida."s);
+}
+
+TEST(LinhaDeComando, HelpExamplesFollowTheLocale)
+{
+    for (const char* locale : {"LC_ALL=C", "LC_ALL=pt_BR.UTF-8", "LC_ALL=de_DE.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const std::vector<std::string> ambiente = Ambiente("2024-02-04T12:00:00", locale);
+        const std::string resultado = Executar({"distancia", "1"}, ambiente).saida;
+        EXPECT_THAT(Executar({"distancia", "--help"}, ambiente).saida,
+                    HasSubstr("      " + resultado));
+        const std::string data = Executar({"dia-juliano", "2460346"}, ambiente).saida;
+        EXPECT_THAT(Executar({"dia-juliano", "--help"}, ambiente).saida,
+                    HasSubstr("      " + data));
+    }
 }
 
 } // namespace

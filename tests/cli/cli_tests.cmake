@@ -18,13 +18,18 @@ foreach(_locale pt_BR de_DE)
 endforeach()
 add_custom_target(vortelix_test_locales ALL DEPENDS ${_locales_feitos})
 
+# The program's code on a clock the tests set; built for the tests only.
+add_executable(vortelix-cli-fixed-clock cli/fixed_clock_main.cpp)
+target_link_libraries(vortelix-cli-fixed-clock PRIVATE vortelix_cli_lib)
+
 add_executable(vortelix_cli_tests cli/cli_test.cpp cli/run_program.cpp)
 find_package(nlohmann_json 3.10 REQUIRED)
 target_link_libraries(vortelix_cli_tests PRIVATE GTest::gtest_main GTest::gmock
                                                  nlohmann_json::nlohmann_json)
-add_dependencies(vortelix_cli_tests vortelix-cli vortelix_test_locales)
+add_dependencies(vortelix_cli_tests vortelix-cli vortelix-cli-fixed-clock vortelix_test_locales)
 target_compile_definitions(vortelix_cli_tests PRIVATE
   VORTELIX_CLI="$<TARGET_FILE:vortelix-cli>"
+  VORTELIX_CLI_FIXED_CLOCK="$<TARGET_FILE:vortelix-cli-fixed-clock>"
   VORTELIX_TEST_LOCALES="${VORTELIX_TEST_LOCALES}"
   VORTELIX_WINDOW_TEXTS="${VORTELIX_WINDOW_TEXTS}"
   VORTELIX_VERSION="${PROJECT_VERSION}")

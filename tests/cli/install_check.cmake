@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and checks what vortelix-cli brings:
 # the program, its manual page with every subcommand, and a bash completion
-# that completes subcommands and options.
+# that completes subcommands and options; and the window program's manual page.
 #
 #   cmake -DBUILD=<build dir> -DPREFIXO=<empty dir to use> -P install_check.cmake
 
@@ -11,7 +11,7 @@ if(NOT codigo EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 
-foreach(arquivo bin/vortelix-cli share/man/man1/vortelix-cli.1.gz
+foreach(arquivo bin/vortelix-cli share/man/man1/vortelix-cli.1.gz share/man/man1/vortelix.1.gz
                 share/bash-completion/completions/vortelix-cli)
   if(NOT EXISTS "${PREFIXO}/${arquivo}")
     message(FATAL_ERROR "not installed: ${arquivo}")
@@ -23,8 +23,9 @@ execute_process(COMMAND gzip -dc "${PREFIXO}/share/man/man1/vortelix-cli.1.gz"
 if(NOT codigo EQUAL 0)
   message(FATAL_ERROR "the manual page is not a gzip file")
 endif()
-foreach(trecho ".TH VORTELIX-CLI \"1\"" ".SH SUBCOMANDOS" ".SS \"dobra fdt\"" ".SS \"distancia\""
-               "Exemplos:")
+foreach(trecho ".TH VORTELIX-CLI \"1\"" ".SH NAME" ".SH SYNOPSIS" ".SH DESCRIPTION" ".SH OPTIONS"
+               ".SH \"EXIT STATUS\"" ".SH EXAMPLES" ".PP\nUso: vortelix\\-cli" ".SH SUBCOMANDOS"
+               ".SS \"dobra fdt\"" ".SS \"distancia\"")
   string(FIND "${pagina}" "${trecho}" onde)
   if(onde EQUAL -1)
     message(FATAL_ERROR "the manual page lacks '${trecho}'")
@@ -49,4 +50,16 @@ completar("fdt ftd" vortelix-cli dobra f)
 completar("--fator" vortelix-cli dobra fdt --fa)
 completar("curto" vortelix-cli agora --formato c)
 completar("--ficcional" vortelix-cli estelar --fi)
+# Options given already are not offered again.
+completar("--json" vortelix-cli dobra fdt --fator 9 --distancia 1 --j)
+completar("" vortelix-cli dobra fdt --fator 9 --fa)
+completar("--formato" vortelix-cli agora --watch --fo)
+
+execute_process(COMMAND gzip -dc "${PREFIXO}/share/man/man1/vortelix.1.gz" OUTPUT_VARIABLE pagina)
+foreach(trecho ".TH VORTELIX \"1\"" ".SH NAME" "área de notificação" "Esc" "F1" "Só uma cópia")
+  string(FIND "${pagina}" "${trecho}" onde)
+  if(onde EQUAL -1)
+    message(FATAL_ERROR "the manual page of vortelix lacks '${trecho}'")
+  endif()
+endforeach()
 message(STATUS "installed with manual page and bash completion")

@@ -60,6 +60,25 @@ std::vector<char*> Ponteiros(const std::vector<std::string>& textos)
     return ponteiros;
 }
 
+// The program to run for an environment.
+const char* Programa(const std::vector<std::string>& ambiente)
+{
+    for (const std::string& variavel : ambiente)
+        if (variavel.starts_with("VORTELIX_TEST_RELOGIO="))
+            return VORTELIX_CLI_FIXED_CLOCK;
+    return VORTELIX_CLI;
+}
+
+Execucao Esperar(pid_t pid)
+{
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    Execucao e;
+    e.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    e.sinal = WIFSIGNALED(estado) ? WTERMSIG(estado) : 0;
+    return e;
+}
+
 } // namespace
 
 Execucao Executar(const std::vector<std::string>& argumentos,
@@ -70,7 +89,7 @@ Execucao Executar(const std::vector<std::string>& argumentos,
         std::ofstream arquivo(in.Caminho(), std::ios::binary);
         arquivo << entrada;
     }
-    std::vector<std::string> argv{VORTELIX_CLI};
+    std::vector<std::string> argv{Programa(ambiente)};
     argv.insert(argv.end(), argumentos.begin(), argumentos.end());
 
     posix_spawn_file_actions_t acoes;
@@ -79,17 +98,43 @@ Execucao Executar(const std::vector<std::string>& argumentos,
     posix_spawn_file_actions_addopen(&acoes, 1, out.Caminho().c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&acoes, 2, err.Caminho().c_str(), O_WRONLY | O_TRUNC, 0);
     pid_t pid = 0;
-    const int erro = posix_spawn(&pid, VORTELIX_CLI, &acoes, nullptr, Ponteiros(argv).data(),
+    const int erro = posix_spawn(&pid, argv[0].c_str(), &acoes, nullptr, Ponteiros(argv).data(),
                                  Ponteiros(ComSanitizadores(ambiente)).data());
     posix_spawn_file_actions_destroy(&acoes);
     if (erro != 0)
-        throw std::runtime_error("cannot start " + std::string(VORTELIX_CLI));
-    int estado = 0;
-    waitpid(pid, &estado, 0);
-
-    Execucao e;
-    e.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        throw std::runtime_error("cannot start " + argv[0]);
+    Execucao e = Esperar(pid);
     e.saida = out.Ler();
+    e.erros = err.Ler();
+    return e;
+}
+
+Execucao ExecutarSaindoEm(const std::string& saida, const std::vector<std::string>& argumentos,
+                          const std::vector<std::string>& ambiente)
+{
+    Temporario err;
+    std::vector<std::string> argv{Programa(ambiente)};
+    argv.insert(argv.end(), argumentos.begin(), argumentos.end());
+    int cano[2];
+    if (pipe(cano) != 0)
+        throw std::runtime_error("pipe failed");
+    close(cano[0]); // the reader is gone before the program writes
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 0, "/dev/null", O_RDONLY, 0);
+    if (saida.empty())
+        posix_spawn_file_actions_adddup2(&acoes, cano[1], 1);
+    else
+        posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, 2, err.Caminho().c_str(), O_WRONLY | O_TRUNC, 0);
+    pid_t pid = 0;
+    const int erro = posix_spawn(&pid, argv[0].c_str(), &acoes, nullptr, Ponteiros(argv).data(),
+                                 Ponteiros(ComSanitizadores(ambiente)).data());
+    posix_spawn_file_actions_destroy(&acoes);
+    close(cano[1]);
+    if (erro != 0)
+        throw std::runtime_error("cannot start " + argv[0]);
+    Execucao e = Esperar(pid);
     e.erros = err.Ler();
     return e;
 }
@@ -100,7 +145,7 @@ Conversa::Conversa(const std::vector<std::string>& argumentos,
     int paraEle[2], deleParaMim[2];
     if (pipe(paraEle) != 0 || pipe(deleParaMim) != 0)
         throw std::runtime_error("pipe failed");
-    std::vector<std::string> argv{VORTELIX_CLI};
+    std::vector<std::string> argv{Programa(ambiente)};
     argv.insert(argv.end(), argumentos.begin(), argumentos.end());
     posix_spawn_file_actions_t acoes;
     posix_spawn_file_actions_init(&acoes);
@@ -109,7 +154,7 @@ Conversa::Conversa(const std::vector<std::string>& argumentos,
     posix_spawn_file_actions_addclose(&acoes, paraEle[1]);
     posix_spawn_file_actions_addclose(&acoes, deleParaMim[0]);
     pid_t pid = 0;
-    const int erro = posix_spawn(&pid, VORTELIX_CLI, &acoes, nullptr, Ponteiros(argv).data(),
+    const int erro = posix_spawn(&pid, argv[0].c_str(), &acoes, nullptr, Ponteiros(argv).data(),
                                  Ponteiros(ComSanitizadores(ambiente)).data());
     posix_spawn_file_actions_destroy(&acoes);
     close(paraEle[0]);
@@ -117,7 +162,7 @@ Conversa::Conversa(const std::vector<std::string>& argumentos,
     entrada_ = paraEle[1];
     saida_ = deleParaMim[0];
     if (erro != 0)
-        throw std::runtime_error("cannot start " + std::string(VORTELIX_CLI));
+        throw std::runtime_error("cannot start " + argv[0]);
     pid_ = pid;
 }
 
@@ -166,4 +211,18 @@ int Conversa::Terminar()
     waitpid(pid_, &estado, 0);
     pid_ = -1;
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+bool Conversa::DormeNumTemporizador(int segundos) const
+{
+    const std::string canal = "/proc/" + std::to_string(pid_) + "/wchan";
+    for (int i = 0; i < segundos * 100; ++i) {
+        std::ifstream arquivo(canal);
+        std::string texto;
+        arquivo >> texto;
+        if (texto.find("nanosleep") != std::string::npos)
+            return true;
+        usleep(10000); // the next look at /proc
+    }
+    return false;
 }

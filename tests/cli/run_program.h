@@ -1,12 +1,15 @@
 #pragma once
 // Runs vortelix-cli as a separate process, with a given environment and
-// standard input, and collects its exit code and both outputs.
+// standard input, and collects its exit code and both outputs. The program
+// is the installed one, or with VORTELIX_TEST_RELOGIO in the environment the
+// test build of the same code on that fixed clock.
 
 #include <string>
 #include <vector>
 
 struct Execucao {
     int codigo = -1; // exit code; -1 when it did not exit normally
+    int sinal = 0;   // the signal that ended it, if one did
     std::string saida;
     std::string erros;
 };
@@ -14,6 +17,11 @@ struct Execucao {
 // `ambiente` replaces the whole environment ("NOME=valor" each).
 Execucao Executar(const std::vector<std::string>& argumentos,
                   const std::vector<std::string>& ambiente, const std::string& entrada = {});
+
+// The same with standard output opened on `saida` ("/dev/full"), or on a
+// pipe whose reader has gone when `saida` is empty.
+Execucao ExecutarSaindoEm(const std::string& saida, const std::vector<std::string>& argumentos,
+                          const std::vector<std::string>& ambiente);
 
 // vortelix-cli running with pipes on both ends, for answers that must come
 // before the input ends. Ends the process on leaving.
@@ -29,6 +37,9 @@ class Conversa {
     std::string LerLinha(int segundos);
     // Closes its input and waits for its exit code.
     int Terminar();
+    // Whether the process comes to sleep on a timer (its wait channel a
+    // nanosleep) within `segundos`.
+    bool DormeNumTemporizador(int segundos) const;
 
   private:
     int pid_ = -1;

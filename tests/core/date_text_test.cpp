@@ -320,4 +320,35 @@ TEST_F(DataTexto, SeparadoresDeVariosBytes)
     EXPECT_EQ(Util::FracaoParaHora(0.999L), Hora(23, 58, 34));
 }
 
+// The calendar day by number agrees with the date texts inside 1..9999 and
+// goes on past both ends, where the clock may stand.
+TEST_F(DataTexto, DiaCivilPorNumeroIdaEVolta)
+{
+    struct Caso {
+        Util::DiaCivil dia;
+        double data;
+    };
+    const Caso casos[] = {
+        {{1899, 12, 30}, 0},       {{2000, 1, 1}, 36526},    {{1752, 9, 14}, -53797},
+        {{9999, 12, 31}, 2958465}, {{10000, 1, 1}, 2958466}, {{1, 1, 1}, -693593},
+        {{2024, 2, 29}, 45351},    {{-1, 3, 1}, -694265},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.data);
+        const Util::DiaCivil dia = Util::DiaCivilDaData(c.data);
+        EXPECT_EQ(dia.ano, c.dia.ano);
+        EXPECT_EQ(dia.mes, c.dia.mes);
+        EXPECT_EQ(dia.dia, c.dia.dia);
+        EXPECT_EQ(Util::DataDoDiaCivil(c.dia), c.data);
+        if (c.dia.ano >= 1 && c.dia.ano <= 9999) {
+            EXPECT_EQ(
+                CodificarData(c.dia.ano, static_cast<int>(c.dia.mes), static_cast<int>(c.dia.dia)),
+                c.data);
+        }
+    }
+    // The time of day does not move the day, on either side of day 0.
+    EXPECT_EQ(Util::DiaCivilDaData(36526.99).dia, 1u);
+    EXPECT_EQ(Util::DiaCivilDaData(-1.25).dia, 29u);
+}
+
 } // namespace

@@ -33,6 +33,7 @@ esperado=(
   ./usr/bin/vortelix-cli
   ./usr/share/bash-completion/completions/vortelix-cli
   ./usr/share/man/man1/vortelix-cli.1.gz
+  ./usr/share/man/man1/vortelix.1.gz
   ./usr/share/applications/org.example.vortelix.desktop
   ./usr/share/doc/vortelix/changelog.gz
   ./usr/share/doc/vortelix/copyright

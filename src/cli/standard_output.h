@@ -1,0 +1,25 @@
+#pragma once
+// Standard output with every write checked. A failed write throws
+// ErroDeEscrita, which the program turns into one line on standard error and
+// its own exit code; a reader that has gone away (a closed pipe) ends the
+// program quietly.
+
+#include <string_view>
+
+namespace Cli {
+
+struct ErroDeEscrita {
+    int erro = 0; // errno of the failed write
+};
+
+// Writes the text as it stands.
+void Escrever(std::string_view texto);
+
+// Writes the text and a line break, and sends it on at once, so that a
+// status bar or a pipe sees each line as it is made.
+void EscreverLinha(std::string_view linha);
+
+// Sends on what is buffered.
+void Descarregar();
+
+} // namespace Cli
