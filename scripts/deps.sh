@@ -13,7 +13,7 @@ VORTELIX_PACKAGES=(
   xvfb xauth
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   dpkg-dev lintian
-  debhelper debootstrap diffoscope-minimal
+  debhelper debootstrap disorderfs diffoscope-minimal
   libx11-dev libxdamage-dev libxfixes-dev
 )
 

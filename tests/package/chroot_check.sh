@@ -8,9 +8,10 @@
 #  2. the packages' files, then lintian --pedantic on the source and binary
 #     packages: any error or warning fails;
 #  3. autopkgtest on the installed packages (debian/tests), in the chroot;
-#  4. a second build under other conditions (build path, time, time zone,
-#     umask, locale, user, host name, kernel version, number of jobs, ASLR,
-#     environment, PATH, the nocheck profile): every .deb byte for byte the same.
+#  4. a second build under other conditions (build path, order of directory
+#     entries, time, time zone, umask, locale, user, host name, kernel version,
+#     number of jobs, ASLR, environment, PATH, the nocheck profile): every
+#     .deb byte for byte the same.
 # Root only (debootstrap, chroot, mounts); exit code 77 (a skip) otherwise.
 #   chroot_check.sh SOURCE_TREE WORK_DIR
 set -euo pipefail
@@ -96,21 +97,29 @@ em apt-get build-dep -qq "$dsc" >"$trabalho/build-dep.log" 2>&1 || {
   exit 1
 }
 
-construir() { # USER DIR DEB_BUILD_OPTIONS HOST_NAME [PREFIX COMMAND...]
+construir() { # USER DIR DEB_BUILD_OPTIONS HOST_NAME SHUFFLE [PREFIX COMMAND...]
   # Unpacks the source package into DIR and builds it there as USER, on a
-  # host of its own name, through PREFIX.
-  local usuario=$1 destino=$2 opcoes=$3 anfitriao=$4 perfil=
-  shift 4
+  # host of its own name, through PREFIX. With SHUFFLE=yes, DIR is a
+  # disorderfs view of the tree that lists every folder in another order.
+  local usuario=$1 destino=$2 opcoes=$3 anfitriao=$4 embaralhar=$5 perfil= arvore
+  shift 5
   [[ $opcoes == *nocheck* ]] && perfil=-Pnocheck
-  em install -d -o "$usuario" "$(dirname "$destino")"
-  como "$usuario" dpkg-source --no-check -x "$dsc" "$destino" >/dev/null
+  arvore=$destino
+  [ "$embaralhar" = yes ] && arvore=/build/arvore-de-$usuario/$(basename "$destino")
+  em install -d -o "$usuario" "$(dirname "$destino")" "$(dirname "$arvore")"
+  como "$usuario" dpkg-source --no-check -x "$dsc" "$arvore" >/dev/null
+  if [ "$embaralhar" = yes ]; then
+    em install -d -o "$usuario" "$destino"
+    disorderfs --quiet --multi-user=yes --shuffle-dirents=yes "$raiz$arvore" "$raiz$destino"
+    montagens+=("$raiz$destino")
+  fi
   unshare --uts -- sh -c 'hostname "$0" && exec "$@"' "$anfitriao" \
     chroot "$raiz" runuser -u "$usuario" -- env -i PATH=/usr/bin:/bin HOME=/nonexistent \
     "$@" sh -c "cd '$destino' && DEB_BUILD_OPTIONS='$opcoes' dpkg-buildpackage -us -uc -b $perfil"
 }
 
 etapa "First build (tests run by dh_auto_test)"
-if ! construir construtor /build/a/$pasta parallel=2 construtor >"$trabalho/build-1.log" 2>&1; then
+if ! construir construtor /build/a/$pasta parallel=2 construtor no >"$trabalho/build-1.log" 2>&1; then
   tail -60 "$trabalho/build-1.log"
   echo "FAIL: the package did not build in the clean chroot (log: $trabalho/build-1.log)"
   exit 1
@@ -172,11 +181,12 @@ fi
 etapa "Second build under other conditions"
 em apt-get install -qq faketime >"$trabalho/faketime-install.log" 2>&1
 em localedef -i pt_BR -f UTF-8 pt_BR.UTF-8
-# Each varies as reprotest varies it: a longer build path, a clock 398 days
-# ahead, another time zone, umask, locale, user, host name and kernel version,
-# one job instead of two, no address space randomisation, an extra variable
-# and PATH entry, and the nocheck profile (which must not change the packages).
-if ! construir outro /build/outro-caminho/mais-longo/$pasta "parallel=1 nocheck" outra-maquina \
+# Each varies as reprotest varies it: a longer build path, folders listed in
+# another order, a clock 398 days ahead, another time zone, umask, locale,
+# user, host name and kernel version, one job instead of two, no address
+# space randomisation, an extra variable and PATH entry, and the nocheck
+# profile (which must not change the packages).
+if ! construir outro /build/outro-caminho/mais-longo/$pasta "parallel=1 nocheck" outra-maquina yes \
   setarch "$(uname -m)" --uname-2.6 -R \
   faketime -f +398d \
   env TZ=GMT-14 LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8 HOME=/nonexistent/outra \
