@@ -171,7 +171,7 @@ etapa "autopkgtest on the installed packages"
 em apt-get install -qq autopkgtest >"$trabalho/autopkgtest-install.log" 2>&1
 if em sh -c "cd /build && autopkgtest --output-dir=/build/autopkgtest a/*.deb $dsc -- null" \
   >"$trabalho/autopkgtest.log" 2>&1; then
-  sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$trabalho/autopkgtest.log"
+  sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$trabalho/autopkgtest.log"
 else
   tail -60 "$trabalho/autopkgtest.log"
   echo "FAIL: autopkgtest (log: $trabalho/autopkgtest.log)"
