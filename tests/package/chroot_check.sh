@@ -155,6 +155,16 @@ for arquivo in "${esperado[@]}"; do
   }
 done
 dpkg-deb --field "$pacote" Depends Recommends
+# Both programs use the shared C++ runtime, which Debian's updates reach.
+desempacotado=$trabalho/desempacotado
+dpkg-deb --extract "$pacote" "$desempacotado"
+for programa in vortelix vortelix-cli; do
+  readelf --dynamic "$desempacotado/usr/bin/$programa" | grep -qF '[libstdc++.so.6]' || {
+    echo "FAIL: $programa does not load the shared C++ runtime (libstdc++.so.6)"
+    falhas=$((falhas + 1))
+  }
+done
+rm -rf "$desempacotado"
 
 etapa "lintian --pedantic on the source and binary packages"
 em apt-get install -qq lintian >"$trabalho/lintian-install.log" 2>&1
