@@ -172,7 +172,7 @@ em apt-get install -qq lintian >"$trabalho/lintian-install.log" 2>&1
 # either fixed or overridden with its reason in debian/.
 if ! em sh -c "cd /build && lintian --pedantic --display-info --show-overrides \
        --fail-on error,warning fonte/vortelix_$versao.dsc a/*.deb" 2>&1 |
-  grep -v '^running with root privileges'; then
+  { grep -v '^running with root privileges' || true; }; then
   echo "FAIL: lintian reports errors or warnings"
   falhas=$((falhas + 1))
 fi
@@ -181,7 +181,7 @@ etapa "autopkgtest on the installed packages"
 em apt-get install -qq autopkgtest >"$trabalho/autopkgtest-install.log" 2>&1
 if em sh -c "cd /build && autopkgtest --output-dir=/build/autopkgtest a/*.deb $dsc -- null" \
   >"$trabalho/autopkgtest.log" 2>&1; then
-  sed -n '/@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$trabalho/autopkgtest.log"
+  cat "$raiz/build/autopkgtest/summary"
 else
   tail -60 "$trabalho/autopkgtest.log"
   echo "FAIL: autopkgtest (log: $trabalho/autopkgtest.log)"
