@@ -211,8 +211,9 @@ for deb in "${debs[@]}"; do
     echo "reproducible: $deb ($(sha256sum <"$raiz/build/a/$deb" | cut -c1-16)...)"
   else
     echo "FAIL: $deb differs between the two builds"
-    command -v diffoscope >/dev/null &&
-      diffoscope --text - "$raiz/build/a/$deb" "$raiz/build/outro-caminho/mais-longo/$deb" | head -100
+    # diffoscope ends with 1 on differences: that is what it is run for.
+    diffoscope --text - "$raiz/build/a/$deb" "$raiz/build/outro-caminho/mais-longo/$deb" |
+      head -100 || true
     falhas=$((falhas + 1))
   fi
 done
