@@ -1,5 +1,6 @@
-# Sourced by scripts/run and scripts/test: installs the Debian packages the
-# build, the program and its tests need, and only those that are missing.
+# Sourced by scripts/run, scripts/test and scripts/package: installs the
+# Debian packages the build, the program and its tests need, and only those
+# that are missing.
 
 VORTELIX_PACKAGES=(
   cmake ninja-build g++ pkg-config clang-format
@@ -12,9 +13,32 @@ VORTELIX_PACKAGES=(
   xvfb xauth qt6ct
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   dpkg-dev lintian
+  debhelper debootstrap disorderfs diffoscope-minimal
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev
   openbox trayer
 )
+
+# Runs its arguments as root: directly, or through sudo.
+vortelix_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "error: $1 needs root, and neither root nor sudo is available" >&2
+    return 1
+  fi
+}
+
+# The Build-Depends of the Debian source package (debian/control), where
+# dpkg-checkbuilddeps finds any missing.
+vortelix_install_build_deps() {
+  dpkg-checkbuilddeps 2>/dev/null && return 0
+  echo "Installing the missing build dependencies of debian/control"
+  export DEBIAN_FRONTEND=noninteractive
+  vortelix_as_root apt-get update -qq
+  vortelix_as_root apt-get build-dep -y -qq --no-install-recommends ./ >/dev/null
+}
 
 vortelix_install_deps() {
   local missing=()
@@ -27,16 +51,7 @@ vortelix_install_deps() {
   [ ${#missing[@]} -eq 0 ] && return 0
 
   echo "Installing missing packages: ${missing[*]}"
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null 2>&1; then
-      sudo=(sudo)
-    else
-      echo "error: packages missing (${missing[*]}) and neither root nor sudo is available" >&2
-      return 1
-    fi
-  fi
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  vortelix_as_root apt-get update -qq
+  vortelix_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }

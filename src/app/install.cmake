@@ -21,25 +21,21 @@ foreach(_tamanho 48 256)
           RENAME vortelix.png)
 endforeach()
 
-# Debian's copyright file and changelog (its first entry is the project's
-# version), which the package carries in its documentation folder.
-set(_documentos ${CMAKE_INSTALL_DATADIR}/doc/vortelix)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${_documentos})
-
-set(_changelog ${CMAKE_CURRENT_LIST_DIR}/changelog)
+# The release that project() names is the newest one of the metainfo and of
+# the Debian changelog (debian/), which the package carries.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/org.example.vortelix.metainfo.xml.in _metainfo)
+string(REGEX MATCH "<release version=\"[^\"]*\"" _lancamento "${_metainfo}")
+if(NOT _lancamento STREQUAL "<release version=\"${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "The metainfo's newest release is ${_lancamento}, not version "
+                      "${PROJECT_VERSION} of project()")
+endif()
+set(_changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
 file(STRINGS ${_changelog} _entrada LIMIT_COUNT 1)
 if(NOT _entrada MATCHES "^vortelix \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "${_changelog} starts with \"${_entrada}\", not with an entry for "
                       "version ${PROJECT_VERSION} of project()")
 endif()
-# Compressed as Debian wants it: at the highest level and without a timestamp.
 find_program(GZIP_PROGRAM gzip REQUIRED)
-add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-                   COMMAND ${GZIP_PROGRAM} -9 -n -c ${_changelog} > changelog.gz
-                   DEPENDS ${_changelog}
-                   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-add_custom_target(vortelix_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${_documentos})
 
 # The manual page, dated by SOURCE_DATE_EPOCH when it is set (string(TIMESTAMP)
 # reads it), so that a package build gives the same page every time.

@@ -8,8 +8,10 @@ set(_locales_feitos "")
 foreach(_locale pt_BR de_DE)
   set(_destino ${VORTELIX_TEST_LOCALES}/${_locale}.UTF-8)
   # localedef may end with 1 on mere warnings; the locale is there all the same.
+  # It writes into a folder that must exist: only Ninja makes output folders.
   add_custom_command(
     OUTPUT ${_destino}/LC_NUMERIC
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_destino}
     COMMAND sh -c "\"$0\" -i \"$1\" -f UTF-8 \"$2\" || test -f \"$2/LC_NUMERIC\""
             ${LOCALEDEF} ${_locale} ${_destino}
     COMMENT "Building the ${_locale}.UTF-8 locale for the tests"
