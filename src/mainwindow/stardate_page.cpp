@@ -108,7 +108,16 @@ Calc::Resultado<void> TAplicativo::DefinirHoraTerrestre(double hora)
     if (HoraTerrestre->time() == instante)
         return {};
     const QSignalBlocker bloqueio(HoraTerrestre);
+    // Following the clock, only the time's text changes: the picker's frame
+    // and arrows stay as they are painted, and its opaque text field repaints
+    // itself alone. Without this the picker and the page behind it would be
+    // repainted every second.
+    const bool soOTexto = !HoraTerrestre->isEnabled() && HoraTerrestre->updatesEnabled();
+    if (soOTexto)
+        HoraTerrestre->setAttribute(Qt::WA_UpdatesDisabled);
     HoraTerrestre->setTime(instante);
+    if (soOTexto)
+        HoraTerrestre->setAttribute(Qt::WA_UpdatesDisabled, false);
     return {};
 }
 
