@@ -133,8 +133,20 @@ bool TAplicativo::CalculoDataEX(double data, double hora)
     return OpcaoFormato->isChecked() ? CalculoDataEF(data, hora) : CalculoDataER(data, hora);
 }
 
+TAplicativo::FigurasCivis TAplicativo::FigurasNaPagina(double data, double hora) const
+{
+    return {data,
+            Util::MilesimosDoDia(hora),
+            DataJuliana->text(),
+            DataEstelar->text(),
+            DataExtn->text(),
+            DataJuliana->cursorPosition(),
+            DataEstelar->cursorPosition()};
+}
+
 bool TAplicativo::CalculoDataER(double data, double hora)
 {
+    figurasCivis_.reset();
     const Calc::DataCivil civil = Calc::CalculoDataER(data, hora);
     if (!civil.diaJuliano) // the figures then carry the fallback 0
         Plataforma::MostrarErro(Texto(Calc::kErroCalculoDataEstelar));
@@ -147,11 +159,14 @@ bool TAplicativo::CalculoDataER(double data, double hora)
         DataExtn->setText(extenso);
     BotaoCalcularDJ->setEnabled(!OpcaoFormato->isChecked());
     BotaoCalcularDE->setEnabled(true);
+    if (civil.diaJuliano)
+        figurasCivis_ = FigurasNaPagina(data, hora);
     return true;
 }
 
 bool TAplicativo::CalculoDataEF(double data, double hora)
 {
+    figurasCivis_.reset();
     const Calc::Resultado<Calc::DataFiccional> ficcional = Calc::CalculoDataEF(data, hora);
     if (!ficcional)
         return false;
@@ -191,8 +206,14 @@ void TAplicativo::ContadorTimer()
         return;
     }
     falhaDoRelogioRelatada_ = false;
-    if (!DataTerrestre->isEnabled() && !HoraTerrestre->isEnabled())
-        DataHoraTerrestreChange();
+    if (DataTerrestre->isEnabled() || HoraTerrestre->isEnabled())
+        return;
+    // The civil figures move with the thousandth of the day (86.4 s) and the
+    // long date at midnight: most ticks would write the same texts again.
+    if (!OpcaoFormato->isChecked() && figurasCivis_ &&
+        *figurasCivis_ == FigurasNaPagina(ValorDataTerrestre(), ValorHoraTerrestre()))
+        return;
+    DataHoraTerrestreChange();
 }
 
 // A clock the page cannot follow fails alike every second: the failure ends

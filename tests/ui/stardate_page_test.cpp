@@ -353,6 +353,52 @@ TEST_F(PaginaData, WithoutTheSwitch29FebruaryIsAnOrdinaryDay)
     EXPECT_TRUE(Mensagens().isEmpty());
 }
 
+// Ticks that cannot change the figures leave them as they are; the figures
+// still follow the thousandth of the day and midnight, and whatever the user
+// did to the fields in between is set right by the next tick, as always.
+TEST_F(PaginaData, TheTickKeepsTheFiguresInStepWithTheClock)
+{
+    AjustarRelogio(QDate(2024, 5, 17), QTime(13, 14, 52));
+    Tique();
+    EXPECT_EQ(Estelar(), "60448,551");
+
+    AjustarRelogio(QDate(2024, 5, 17), QTime(13, 14, 53)); // 47693 s: the 552nd thousandth
+    Tique();
+    EXPECT_EQ(Estelar(), "60448,552");
+
+    Escrever("DataEstelar", "12345");
+    AjustarRelogio(QDate(2024, 5, 17), QTime(13, 14, 54));
+    Tique();
+    EXPECT_EQ(Estelar(), "60448,552");
+    janela_->DataEstelar->setCursorPosition(3);
+    janela_->DataJuliana->setCursorPosition(2);
+    AjustarRelogio(QDate(2024, 5, 17), QTime(13, 14, 55));
+    Tique();
+    EXPECT_EQ(janela_->DataEstelar->cursorPosition(), 0);
+    EXPECT_EQ(janela_->DataJuliana->cursorPosition(), 0);
+    janela_->DataExtn->setText(QString());
+    AjustarRelogio(QDate(2024, 5, 17), QTime(13, 14, 56));
+    Tique();
+    EXPECT_EQ(Extenso(), "Sexta-feira, 17 de maio de 2024.");
+
+    AjustarRelogio(QDate(2024, 5, 17), QTime(23, 59, 59));
+    Tique();
+    EXPECT_EQ(Estelar(), "60448,999");
+    AjustarRelogio(QDate(2024, 5, 18), QTime(0, 0, 0));
+    Tique();
+    EXPECT_EQ(Juliano(), "2.460.449");
+    EXPECT_EQ(Estelar(), "60449,000");
+    EXPECT_EQ(Extenso(), "Sábado, 18 de maio de 2024.");
+
+    // Switched to the fictional stardate and back, the civil figures return.
+    Ligar();
+    Tique();
+    Ligar();
+    Tique();
+    EXPECT_EQ(Juliano(), "2.460.449");
+    EXPECT_EQ(Estelar(), "60449,000");
+}
+
 // --- What a tick repaints ----------------------------------------------------
 
 // Counts the paint events of the widgets it watches.
