@@ -292,14 +292,12 @@ std::string TextoDoAno(std::int64_t ano)
 
 std::int64_t MilesimosDoDia(double hora)
 {
-    const std::string& sep = Configuracao().separadorHora;
-    const auto campo = [&](std::size_t indice) -> std::int64_t {
-        const std::string texto = HoraParaTexto(hora);
-        return TextoParaInteiro(Campos(texto, sep)[indice]);
-    };
-    const std::int64_t h = campo(0);
-    const std::int64_t m = campo(1);
-    const std::int64_t s = campo(2);
+    // The fields of the time as its text shows them, the text made once.
+    const std::string texto = HoraParaTexto(hora);
+    const auto campos = Campos(texto, Configuracao().separadorHora);
+    const std::int64_t h = TextoParaInteiro(campos[0]);
+    const std::int64_t m = TextoParaInteiro(campos[1]);
+    const std::int64_t s = TextoParaInteiro(campos[2]);
     const long double segundos = static_cast<long double>(3600 * h + 60 * m + s);
     return static_cast<std::int64_t>(1000.0L * segundos / 86400.0L); // cut toward zero
 }
