@@ -8,10 +8,10 @@ bench_raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench_build=${VORTELIX_BENCH_BUILD:-$bench_raiz/build/bench}
 
 # The desktop tests' programs come from scripts/deps.sh; what only these
-# benchmarks use (dbus, xdotool, x11-utils) is installed here.
+# benchmarks use (dbus, xdotool, x11-utils, valgrind) is installed here.
 bench_instalar() {
   local faltam=() pacote
-  for pacote in xvfb xauth dbus openbox trayer xdotool x11-utils; do
+  for pacote in xvfb xauth dbus openbox trayer xdotool x11-utils valgrind; do
     dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q "install ok installed" ||
       faltam+=("$pacote")
   done

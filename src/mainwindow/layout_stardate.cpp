@@ -92,6 +92,10 @@ void TAplicativo::MontarPaginaData()
     HoraTerrestre->setTime(inicio.time());
     HoraTerrestre->setEnabled(false);
     HoraTerrestre->setGeometry(84, 40, 90, 21);
+    // The text field fills its own background (the colour the picker paints
+    // under it), so that a new time repaints only the text, not what lies
+    // behind it.
+    HoraTerrestre->findChild<QLineEdit*>()->setAutoFillBackground(true);
     Plataforma::SelecionarSecaoAoClicar(HoraTerrestre);
     Plataforma::Rotular(HoraConvencionalTitulo, HoraTerrestre);
     BotaoEditar = Layout::BotaoRapido(caixa, "BotaoEditar", QStringLiteral("editar"),

@@ -21,8 +21,10 @@
 #include <QSystemTrayIcon>
 #include <QTimeEdit>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -290,6 +292,20 @@ class TAplicativo : public QWidget {
     void RelatarFalhaDoRelogio(const Calc::Resultado<void>& falha); // stardate_page.cpp
     // Sets the disabled pickers from the clock: the tick's and the activation's rule.
     Calc::Resultado<void> AcertarPeloRelogio(const QDateTime& agora); // stardate_page.cpp
+
+    // The civil figures as the last complete calculation left them, and what
+    // they come from. While the date, the thousandth of the day and the
+    // fields (texts and cursors) are the same, a calculation could change
+    // nothing on screen.
+    struct FigurasCivis {
+        double data;
+        std::int64_t milesimos;
+        QString juliano, estelar, extenso;
+        int cursorJuliano, cursorEstelar;
+        bool operator==(const FigurasCivis&) const = default;
+    };
+    std::optional<FigurasCivis> figurasCivis_;
+    FigurasCivis FigurasNaPagina(double data, double hora) const; // stardate_page.cpp
 
     std::unique_ptr<TDialogoData> dialogoData_;
 };

@@ -108,7 +108,16 @@ Calc::Resultado<void> TAplicativo::DefinirHoraTerrestre(double hora)
     if (HoraTerrestre->time() == instante)
         return {};
     const QSignalBlocker bloqueio(HoraTerrestre);
+    // Following the clock, only the time's text changes: the picker's frame
+    // and arrows stay as they are painted, and its opaque text field repaints
+    // itself alone. Without this the picker and the page behind it would be
+    // repainted every second.
+    const bool soOTexto = !HoraTerrestre->isEnabled() && HoraTerrestre->updatesEnabled();
+    if (soOTexto)
+        HoraTerrestre->setAttribute(Qt::WA_UpdatesDisabled);
     HoraTerrestre->setTime(instante);
+    if (soOTexto)
+        HoraTerrestre->setAttribute(Qt::WA_UpdatesDisabled, false);
     return {};
 }
 
@@ -124,8 +133,20 @@ bool TAplicativo::CalculoDataEX(double data, double hora)
     return OpcaoFormato->isChecked() ? CalculoDataEF(data, hora) : CalculoDataER(data, hora);
 }
 
+TAplicativo::FigurasCivis TAplicativo::FigurasNaPagina(double data, double hora) const
+{
+    return {data,
+            Util::MilesimosDoDia(hora),
+            DataJuliana->text(),
+            DataEstelar->text(),
+            DataExtn->text(),
+            DataJuliana->cursorPosition(),
+            DataEstelar->cursorPosition()};
+}
+
 bool TAplicativo::CalculoDataER(double data, double hora)
 {
+    figurasCivis_.reset();
     const Calc::DataCivil civil = Calc::CalculoDataER(data, hora);
     if (!civil.diaJuliano) // the figures then carry the fallback 0
         Plataforma::MostrarErro(Texto(Calc::kErroCalculoDataEstelar));
@@ -138,11 +159,14 @@ bool TAplicativo::CalculoDataER(double data, double hora)
         DataExtn->setText(extenso);
     BotaoCalcularDJ->setEnabled(!OpcaoFormato->isChecked());
     BotaoCalcularDE->setEnabled(true);
+    if (civil.diaJuliano)
+        figurasCivis_ = FigurasNaPagina(data, hora);
     return true;
 }
 
 bool TAplicativo::CalculoDataEF(double data, double hora)
 {
+    figurasCivis_.reset();
     const Calc::Resultado<Calc::DataFiccional> ficcional = Calc::CalculoDataEF(data, hora);
     if (!ficcional)
         return false;
@@ -182,8 +206,14 @@ void TAplicativo::ContadorTimer()
         return;
     }
     falhaDoRelogioRelatada_ = false;
-    if (!DataTerrestre->isEnabled() && !HoraTerrestre->isEnabled())
-        DataHoraTerrestreChange();
+    if (DataTerrestre->isEnabled() || HoraTerrestre->isEnabled())
+        return;
+    // The civil figures move with the thousandth of the day (86.4 s) and the
+    // long date at midnight: most ticks would write the same texts again.
+    if (!OpcaoFormato->isChecked() && figurasCivis_ &&
+        *figurasCivis_ == FigurasNaPagina(ValorDataTerrestre(), ValorHoraTerrestre()))
+        return;
+    DataHoraTerrestreChange();
 }
 
 // A clock the page cannot follow fails alike every second: the failure ends

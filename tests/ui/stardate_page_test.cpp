@@ -6,7 +6,11 @@
 #include "platform/program.h"
 
 #include <QCheckBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
+#include <QScreen>
+#include <initializer_list>
 
 namespace {
 
@@ -347,6 +351,139 @@ TEST_F(PaginaData, WithoutTheSwitch29FebruaryIsAnOrdinaryDay)
     EXPECT_EQ(janela_->DataTerrestre->date(), QDate(2024, 2, 29));
     EXPECT_EQ(Estelar(), "60370,500");
     EXPECT_TRUE(Mensagens().isEmpty());
+}
+
+// Ticks that cannot change the figures leave them as they are; the figures
+// still follow the thousandth of the day and midnight, and whatever the user
+// did to the fields in between is set right by the next tick, as always.
+TEST_F(PaginaData, TheTickKeepsTheFiguresInStepWithTheClock)
+{
+    AjustarRelogio(QDate(2024, 5, 17), QTime(13, 14, 52));
+    Tique();
+    EXPECT_EQ(Estelar(), "60448,551");
+
+    AjustarRelogio(QDate(2024, 5, 17), QTime(13, 14, 53)); // 47693 s: the 552nd thousandth
+    Tique();
+    EXPECT_EQ(Estelar(), "60448,552");
+
+    Escrever("DataEstelar", "12345");
+    AjustarRelogio(QDate(2024, 5, 17), QTime(13, 14, 54));
+    Tique();
+    EXPECT_EQ(Estelar(), "60448,552");
+    janela_->DataEstelar->setCursorPosition(3);
+    janela_->DataJuliana->setCursorPosition(2);
+    AjustarRelogio(QDate(2024, 5, 17), QTime(13, 14, 55));
+    Tique();
+    EXPECT_EQ(janela_->DataEstelar->cursorPosition(), 0);
+    EXPECT_EQ(janela_->DataJuliana->cursorPosition(), 0);
+    janela_->DataExtn->setText(QString());
+    AjustarRelogio(QDate(2024, 5, 17), QTime(13, 14, 56));
+    Tique();
+    EXPECT_EQ(Extenso(), "Sexta-feira, 17 de maio de 2024.");
+
+    AjustarRelogio(QDate(2024, 5, 17), QTime(23, 59, 59));
+    Tique();
+    EXPECT_EQ(Estelar(), "60448,999");
+    AjustarRelogio(QDate(2024, 5, 18), QTime(0, 0, 0));
+    Tique();
+    EXPECT_EQ(Juliano(), "2.460.449");
+    EXPECT_EQ(Estelar(), "60449,000");
+    EXPECT_EQ(Extenso(), "Sábado, 18 de maio de 2024.");
+
+    // Switched to the fictional stardate and back, the civil figures return.
+    Ligar();
+    Tique();
+    Ligar();
+    Tique();
+    EXPECT_EQ(Juliano(), "2.460.449");
+    EXPECT_EQ(Estelar(), "60449,000");
+}
+
+// --- What a tick repaints ----------------------------------------------------
+
+// Counts the paint events of the widgets it watches.
+class ContadorDePinturas : public QObject {
+  public:
+    explicit ContadorDePinturas(std::initializer_list<QWidget*> vigiados)
+    {
+        for (QWidget* w : vigiados) {
+            w->installEventFilter(this);
+            pinturas_[w] = 0;
+        }
+    }
+    int operator[](QWidget* w) const { return pinturas_.value(w); }
+    void Zerar()
+    {
+        for (auto it = pinturas_.begin(); it != pinturas_.end(); ++it)
+            it.value() = 0;
+    }
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint)
+            ++pinturas_[static_cast<QWidget*>(objeto)];
+        return false;
+    }
+
+  private:
+    QHash<QWidget*, int> pinturas_;
+};
+
+// Following the clock, a tick repaints the time's text alone: neither the
+// picker's frame nor the page behind it. The picture on screen stays the one
+// a fresh paint of the whole window gives, and the value stays exact.
+TEST_F(PaginaData, ATickRepaintsOnlyTheTimeText)
+{
+    Mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela_.get()));
+    auto* texto = janela_->HoraTerrestre->findChild<QLineEdit*>();
+    ASSERT_NE(texto, nullptr);
+    QWidget* caixa = janela_->HoraTerrestre->parentWidget();
+    ContadorDePinturas pinturas{texto, janela_->HoraTerrestre, caixa, janela_->PaginaData};
+    // The first tick brings the whole page to the test's clock; what it and
+    // the showing left to paint is painted first.
+    Tique();
+    QTest::qWait(0);
+    QApplication::processEvents();
+
+    for (const int segundo : {16, 17, 18}) {
+        SCOPED_TRACE(segundo);
+        pinturas.Zerar();
+        AjustarRelogio(QDate(2024, 5, 17), QTime(13, 14, segundo));
+        Tique();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pinturas[texto] > 0; }));
+        QApplication::processEvents();
+        EXPECT_EQ(pinturas[janela_->HoraTerrestre], 0);
+        EXPECT_EQ(pinturas[caixa], 0);
+        EXPECT_EQ(pinturas[janela_->PaginaData], 0);
+        EXPECT_EQ(janela_->HoraTerrestre->time(), QTime(13, 14, segundo));
+        EXPECT_EQ(texto->text(), QStringLiteral("13:14:%1").arg(segundo));
+    }
+
+    const QImage naTela = janela_->screen()->grabWindow(janela_->winId()).toImage();
+    const QImage pintadaAgora = janela_->grab().toImage();
+    EXPECT_EQ(naTela.convertToFormat(QImage::Format_RGB32),
+              pintadaAgora.convertToFormat(QImage::Format_RGB32));
+}
+
+// The text field's own background is the colour the picker paints under it:
+// the picker looks the same with it as without, in either mode.
+TEST_F(PaginaData, TheTimeFieldsOwnBackgroundChangesNoPixel)
+{
+    auto* texto = janela_->HoraTerrestre->findChild<QLineEdit*>();
+    ASSERT_NE(texto, nullptr);
+    ASSERT_TRUE(texto->autoFillBackground());
+    for (const bool manual : {false, true}) {
+        SCOPED_TRACE(manual ? "manual" : "automatic");
+        if (manual)
+            janela_->BotaoEditarClick();
+        texto->setAutoFillBackground(true);
+        const QImage com = janela_->HoraTerrestre->grab().toImage();
+        texto->setAutoFillBackground(false);
+        const QImage sem = janela_->HoraTerrestre->grab().toImage();
+        EXPECT_EQ(com, sem);
+    }
 }
 
 } // namespace
