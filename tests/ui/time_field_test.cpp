@@ -123,7 +123,8 @@ TEST_F(CampoDeHoraNoRelogio, ManualModeStartsFromTheClocksTimeAndEditsIt)
 }
 
 // "" is the style the environment gives.
-class CampoDeHoraSobEstilo : public JanelaDeTeste, public ::testing::WithParamInterface<const char*> {
+class CampoDeHoraSobEstilo : public JanelaDeTeste,
+                             public ::testing::WithParamInterface<const char*> {
   protected:
     static QLineEdit* Texto(const QTimeEdit* campo) { return campo->findChild<QLineEdit*>(); }
 
