@@ -7,6 +7,7 @@
 #include "platform/date_values.h"
 #include "platform/section_click.h"
 #include "platform/text_conversion.h"
+#include "platform/time_field.h"
 #include "util/format_settings.h"
 
 #include <QCheckBox>
@@ -83,7 +84,7 @@ void TAplicativo::MontarPaginaData()
 
     HoraConvencionalTitulo = Layout::RotuloDeCampo(caixa, "HoraConvencionalTitulo",
                                                    QStringLiteral("Hora:"), {57, 44, 26, 13});
-    HoraTerrestre = new QTimeEdit(caixa);
+    HoraTerrestre = new Plataforma::CampoDeHora(caixa);
     HoraTerrestre->setObjectName(QStringLiteral("HoraTerrestre"));
     HoraTerrestre->setLocale(portugues);
     HoraTerrestre->setDisplayFormat(QStringLiteral("HH") + Literal(formatos.separadorHora) +

@@ -14,12 +14,12 @@
 //   about.cpp             the About message
 
 #include "calc/result.h"
+#include "platform/time_field.h"
 
 #include <QDateEdit>
 #include <QDateTime>
 #include <QPointer>
 #include <QSystemTrayIcon>
-#include <QTimeEdit>
 
 #include <cstdint>
 #include <functional>
@@ -69,7 +69,7 @@ class TAplicativo : public QWidget {
     QDateEdit* DataTerrestre = nullptr;
     QToolButton* BotaoAjustar = nullptr;
     QLabel* HoraConvencionalTitulo = nullptr;
-    QTimeEdit* HoraTerrestre = nullptr;
+    Plataforma::CampoDeHora* HoraTerrestre = nullptr;
     QToolButton* BotaoEditar = nullptr;
     QLabel* DataJulianaTitulo = nullptr;
     QLineEdit* DataJuliana = nullptr;

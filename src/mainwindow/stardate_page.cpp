@@ -11,6 +11,7 @@
 #include "platform/message_dialog.h"
 #include "platform/result_field.h"
 #include "platform/text_conversion.h"
+#include "platform/time_field.h"
 #include "util/date_text.h"
 
 #include <QCheckBox>
@@ -115,7 +116,7 @@ Calc::Resultado<void> TAplicativo::DefinirHoraTerrestre(double hora)
     const bool soOTexto = !HoraTerrestre->isEnabled() && HoraTerrestre->updatesEnabled();
     if (soOTexto)
         HoraTerrestre->setAttribute(Qt::WA_UpdatesDisabled);
-    HoraTerrestre->setTime(instante);
+    HoraTerrestre->DefinirHora(instante);
     if (soOTexto)
         HoraTerrestre->setAttribute(Qt::WA_UpdatesDisabled, false);
     return {};
