@@ -1,6 +1,5 @@
 #include "platform/icons.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
@@ -11,18 +10,20 @@ namespace {
 
 // The raw pixels of each size (premultiplied ARGB32, rendered at build time)
 // become the icon's pixmaps directly: no image decoder, no format plugins.
+// The resources are stored uncompressed (src/CMakeLists.txt), so the pixels
+// stay in the program's read-only data for its whole life and the pixmaps
+// read them there: no icon size costs heap memory.
 QIcon Icone(const QString& nome, std::initializer_list<int> tamanhos)
 {
     QIcon icone;
     for (int tamanho : tamanhos) {
         const QResource recurso(QStringLiteral(":/icones/%1-%2.argb").arg(nome).arg(tamanho));
-        const QByteArray pixels = recurso.uncompressedData();
-        if (pixels.size() != qsizetype{tamanho} * tamanho * 4)
+        if (recurso.compressionAlgorithm() != QResource::NoCompression ||
+            recurso.size() != qint64{tamanho} * tamanho * 4)
             continue;
-        const QImage imagem(reinterpret_cast<const uchar*>(pixels.constData()), tamanho, tamanho,
-                            tamanho * 4, QImage::Format_ARGB32_Premultiplied);
-        // The pixmap may share the image's memory: give it a copy of its own.
-        icone.addPixmap(QPixmap::fromImage(imagem.copy()));
+        const QImage imagem(recurso.data(), tamanho, tamanho, tamanho * 4,
+                            QImage::Format_ARGB32_Premultiplied);
+        icone.addPixmap(QPixmap::fromImage(imagem));
     }
     return icone;
 }
