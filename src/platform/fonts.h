@@ -12,4 +12,21 @@ namespace Plataforma {
 QFont FontePadrao();
 QFont FonteEstreita();
 
+// While it lives, the application's default font is the one given; then the
+// one before is back. Qt lays out a new line edit's text once in the
+// application's font before the edit takes its window's, which loads that
+// font's faces for nothing; a window built under its own font spares them.
+// Windows already made keep their fonts: the change Qt announces to them is
+// delivered by the event loop, when the font before is back.
+class FonteDaAplicacaoDurante {
+  public:
+    explicit FonteDaAplicacaoDurante(const QFont& fonte);
+    ~FonteDaAplicacaoDurante();
+    FonteDaAplicacaoDurante(const FonteDaAplicacaoDurante&) = delete;
+    FonteDaAplicacaoDurante& operator=(const FonteDaAplicacaoDurante&) = delete;
+
+  private:
+    QFont anterior_;
+};
+
 } // namespace Plataforma
