@@ -186,6 +186,8 @@ class TAplicativo : public QWidget {
     // window runs it right after its first paint, or when it is hidden or
     // minimised before ever being painted.
     void ConcluirInicio();
+    // The date entry dialog, made now if the start has not made it yet.
+    TDialogoData* Dialogo();
 
     // --- Window and tray (tray.cpp) -----------------------------------------
     void FormCreate();
@@ -253,8 +255,6 @@ class TAplicativo : public QWidget {
     // QSystemTrayIcon::isSystemTrayAvailable().
     std::function<QRect()> AreaDeTrabalho;
     std::function<bool()> BandejaDisponivel;
-    // The date entry dialog, made now if the start has not made it yet.
-    TDialogoData* Dialogo();
 
   protected:
     // Closing the window ends the program, also while messages are open.
