@@ -127,6 +127,8 @@ void TAplicativo::MontarPaginasRestantes()
 {
     if (PaginaDobraPaginas)
         return;
+    // Their edits too would lay their text out in the application's font first.
+    const Plataforma::FonteDaAplicacaoDurante fonte(Plataforma::FontePadrao());
     MontarPaginaDobra();
     MontarPaginaDistancias();
     PaginaDobraPaginas->setCurrentWidget(PaginaDobraPagina1);

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -166,6 +167,28 @@ TEST(Inicio, TheDialogIsMadeWhenAskedForBeforeTheStartIsComplete)
     EXPECT_EQ(DialogoData, dialogo);
 }
 
+// Waits until the widget is painted on screen (as an update paints it, not
+// as grab() renders it, which would also polish and size the hidden popup
+// menu).
+bool Pintada(QWidget& widget)
+{
+    class Vigia : public QObject {
+      public:
+        bool pintada = false;
+
+      protected:
+        bool eventFilter(QObject*, QEvent* evento) override
+        {
+            pintada = pintada || evento->type() == QEvent::Paint;
+            return false;
+        }
+    } vigia;
+    widget.installEventFilter(&vigia);
+    const bool pintada = Esperar([&] { return vigia.pintada; });
+    widget.removeEventFilter(&vigia);
+    return pintada;
+}
+
 // The families Qt's font matching looks up while it runs.
 QSet<QString> FamiliasProcuradas(const std::function<void()>& acao)
 {
@@ -188,11 +211,11 @@ QSet<QString> FamiliasProcuradas(const std::function<void()>& acao)
 }
 
 // A line edit lays its text out once in the application's font before it
-// takes its window's: built under the system's font, the window and the
-// dialog would load that font's faces too, which nothing on them shows.
-// (Faces loaded by an earlier test in the same process are not looked up
-// again.)
-TEST(Inicio, TheStartLoadsNoFontButTheWindowsOwn)
+// takes its window's: built under the system's font, the window, the dialog
+// and the pages built when first shown would load that font's faces too,
+// which nothing on them shows. (Faces loaded by an earlier test in the same
+// process are not looked up again.)
+TEST(Inicio, TheStartAndTheLaterPagesLoadNoFontButTheWindowsOwn)
 {
     std::unique_ptr<TAplicativo> janela;
     const QSet<QString> familias = FamiliasProcuradas([&] {
@@ -200,9 +223,16 @@ TEST(Inicio, TheStartLoadsNoFontButTheWindowsOwn)
         Preparar(*janela);
         PrimeiroQuadro(*janela);
         ASSERT_TRUE(Esperar([&] { return janela->DadosIcone != nullptr; }));
+        for (QWidget* pagina : {janela->PaginaDobra, janela->PaginaDistancias}) {
+            janela->Paginas->setCurrentWidget(pagina);
+            ASSERT_TRUE(Pintada(*pagina));
+        }
+        ASSERT_NE(janela->PaginaDobraPaginas, nullptr);
     });
-    const QSet<QString> daJanela{QStringLiteral("Liberation Sans")};
-    EXPECT_TRUE(familias.isEmpty() || familias == daJanela)
+    // The regular face for labels and inputs, the narrow one for long results.
+    const QSet<QString> daJanela{QStringLiteral("Liberation Sans"),
+                                 QStringLiteral("Liberation Sans Narrow")};
+    EXPECT_TRUE(daJanela.contains(familias))
         << QStringList(familias.begin(), familias.end()).join(QStringLiteral(", ")).toStdString();
 }
 
