@@ -23,7 +23,9 @@ QFont FonteEstreita()
 FonteDaAplicacaoDurante::FonteDaAplicacaoDurante(const QFont& fonte)
     : anterior_(QGuiApplication::font())
 {
-    QGuiApplication::setFont(fonte);
+    QFont faces = fonte;
+    faces.setUnderline(!fonte.underline());
+    QGuiApplication::setFont(faces);
 }
 
 FonteDaAplicacaoDurante::~FonteDaAplicacaoDurante()

@@ -1,8 +1,8 @@
 // The start: the window's first frame comes before the popup menu, the
 // notification icon and the date entry dialog, which follow right after it;
 // that frame is pixel for pixel the one of a window whose start was complete
-// before it was shown, and the window's controls load no font face but the
-// window's own.
+// before it was shown, its controls' fonts are the same, and they load no
+// font face but the window's own.
 #include "datedialog/date_dialog.h"
 #include "mainwindow/main_window.h"
 
@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QMenu>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -91,9 +92,25 @@ bool Esperar(const std::function<bool()>& feito)
     return QTest::qWaitFor(feito, 30000);
 }
 
+// Each control's font, by the control's name, with what of it is its own or
+// inherited (the resolve mask): what a painter on another device, or a font
+// derived from it, starts from.
+QMap<QString, QString> Fontes(const QWidget& janela)
+{
+    QMap<QString, QString> fontes;
+    for (const QWidget* controle : janela.findChildren<QWidget*>()) {
+        const QString nome = controle->objectName();
+        if (!nome.isEmpty())
+            fontes.insert(nome, controle->font().toString() + QStringLiteral(" mask ") +
+                                    QString::number(controle->font().resolveMask(), 16));
+    }
+    return fontes;
+}
+
 TEST(Inicio, TheFirstFrameIsThatOfAWindowWhoseStartWasCompleteBeforeShowing)
 {
     QImage antes;
+    QMap<QString, QString> fontesAntes;
     {
         // Everything made before the first paint, the controls under the
         // application's own font.
@@ -101,10 +118,18 @@ TEST(Inicio, TheFirstFrameIsThatOfAWindowWhoseStartWasCompleteBeforeShowing)
         Preparar(completa);
         completa.ConcluirInicio();
         antes = PrimeiroQuadro(completa);
+        completa.MontarPaginasRestantes();
+        fontesAntes = Fontes(completa);
     }
     const std::unique_ptr<TAplicativo> janela = CriarAplicativo();
     Preparar(*janela);
     const QImage quadro = PrimeiroQuadro(*janela);
+    janela->MontarPaginasRestantes();
+    const QMap<QString, QString> fontes = Fontes(*janela);
+    EXPECT_GT(fontes.size(), 50);
+    for (auto fonte = fontes.begin(); fonte != fontes.end(); ++fonte)
+        EXPECT_EQ(fonte.value().toStdString(), fontesAntes.value(fonte.key()).toStdString())
+            << fonte.key().toStdString();
 
     ASSERT_FALSE(quadro.isNull());
     EXPECT_EQ(quadro.size(), janela->size() * janela->devicePixelRatio());
