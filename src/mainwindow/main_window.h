@@ -327,8 +327,8 @@ class TAplicativo : public QWidget {
 extern TAplicativo* Aplicativo;
 
 // The main window as the program makes it at start: its controls are built
-// while the application's font is the window's own, so that none lays text
-// out in a font it does not keep (see Plataforma::FonteDaAplicacaoDurante).
+// while the application's font has the window's faces, so that none lays text
+// out in a face it does not keep (see Plataforma::FonteDaAplicacaoDurante).
 std::unique_ptr<TAplicativo> CriarAplicativo();
 
 } // namespace Janelas

@@ -4,18 +4,28 @@
 
 namespace Plataforma {
 
+namespace {
+
+// Never underlined, and said so: a window or control that sets this font
+// takes no underline from the application's font (see FonteDaAplicacaoDurante).
+QFont Fonte(const QString& familia)
+{
+    QFont fonte(familia);
+    fonte.setPixelSize(11);
+    fonte.setUnderline(false);
+    return fonte;
+}
+
+} // namespace
+
 QFont FontePadrao()
 {
-    QFont fonte(QStringLiteral("Liberation Sans"));
-    fonte.setPixelSize(11);
-    return fonte;
+    return Fonte(QStringLiteral("Liberation Sans"));
 }
 
 QFont FonteEstreita()
 {
-    QFont fonte(QStringLiteral("Liberation Sans Narrow"));
-    fonte.setPixelSize(11);
-    return fonte;
+    return Fonte(QStringLiteral("Liberation Sans Narrow"));
 }
 
 // QGuiApplication's, not QApplication's: the latter would announce the change

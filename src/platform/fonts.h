@@ -20,9 +20,10 @@ QFont FonteEstreita();
 // underline alone, which needs no face: a control whose font came out equal
 // to the application's would keep it as the application's, not as inherited
 // from its parent, and a painter on an image would then draw that control's
-// font in the system's. Windows already made keep their fonts: the change
-// Qt announces to them is delivered by the event loop, when the font before
-// is back.
+// font in the system's. The two fonts above say that they are not
+// underlined, so that what sets them takes nothing from it. Windows already
+// made keep their fonts: the change Qt announces to them is delivered by the
+// event loop, when the font before is back.
 class FonteDaAplicacaoDurante {
   public:
     explicit FonteDaAplicacaoDurante(const QFont& fonte);

@@ -23,6 +23,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 using namespace Janelas;
 
@@ -92,44 +93,47 @@ bool Esperar(const std::function<bool()>& feito)
     return QTest::qWaitFor(feito, 30000);
 }
 
-// Each control's font, by the control's name, with what of it is its own or
-// inherited (the resolve mask): what a painter on another device, or a font
-// derived from it, starts from.
-QMap<QString, QString> Fontes(const QWidget& janela)
+// The window's and each control's font, by name, with what of it is its own
+// or inherited (the resolve mask): what a painter on another device, or a
+// font derived from it, starts from.
+QMap<QString, std::string> Fontes(const QWidget& janela)
 {
-    QMap<QString, QString> fontes;
-    for (const QWidget* controle : janela.findChildren<QWidget*>()) {
-        const QString nome = controle->objectName();
-        if (!nome.isEmpty())
-            fontes.insert(nome, controle->font().toString() + QStringLiteral(" mask ") +
-                                    QString::number(controle->font().resolveMask(), 16));
-    }
+    QMap<QString, std::string> fontes;
+    QList<const QWidget*> widgets{&janela};
+    for (const QWidget* controle : janela.findChildren<QWidget*>())
+        widgets << controle;
+    for (const QWidget* widget : widgets)
+        if (!widget->objectName().isEmpty())
+            fontes.insert(widget->objectName(),
+                          (widget->font().toString() + QStringLiteral(" mask ") +
+                           QString::number(widget->font().resolveMask(), 16))
+                              .toStdString());
     return fontes;
 }
 
 TEST(Inicio, TheFirstFrameIsThatOfAWindowWhoseStartWasCompleteBeforeShowing)
 {
     QImage antes;
-    QMap<QString, QString> fontesAntes;
+    QMap<QString, std::string> fontesAntes;
     {
         // Everything made before the first paint, the controls under the
         // application's own font.
         TAplicativo completa;
+        completa.MontarPaginasRestantes();
+        fontesAntes = Fontes(completa);
         Preparar(completa);
         completa.ConcluirInicio();
         antes = PrimeiroQuadro(completa);
-        completa.MontarPaginasRestantes();
-        fontesAntes = Fontes(completa);
     }
     const std::unique_ptr<TAplicativo> janela = CriarAplicativo();
-    Preparar(*janela);
-    const QImage quadro = PrimeiroQuadro(*janela);
     janela->MontarPaginasRestantes();
-    const QMap<QString, QString> fontes = Fontes(*janela);
+    // As built, before any event could set a font right.
+    const QMap<QString, std::string> fontes = Fontes(*janela);
     EXPECT_GT(fontes.size(), 50);
     for (auto fonte = fontes.begin(); fonte != fontes.end(); ++fonte)
-        EXPECT_EQ(fonte.value().toStdString(), fontesAntes.value(fonte.key()).toStdString())
-            << fonte.key().toStdString();
+        EXPECT_EQ(fonte.value(), fontesAntes.value(fonte.key())) << fonte.key().toStdString();
+    Preparar(*janela);
+    const QImage quadro = PrimeiroQuadro(*janela);
 
     ASSERT_FALSE(quadro.isNull());
     EXPECT_EQ(quadro.size(), janela->size() * janela->devicePixelRatio());
