@@ -1,9 +1,9 @@
-// Start: one instance per user, the main window (which creates its date entry
-// dialog), the event loop. A further start asks the running instance to show
-// its window and ends. Exit code 0 on every path but two: without a display,
-// or without a private place for the single-instance lock, the program says
-// so and ends with 1. A failure of the start or of the loop as a whole ends
-// the program silently.
+// Start: one instance per user, the main window (which makes its notification
+// icon and date entry dialog right after its first paint), the event loop. A
+// further start asks the running instance to show its window and ends. Exit
+// code 0 on every path but two: without a display, or without a private place
+// for the single-instance lock, the program says so and ends with 1. A failure
+// of the start or of the loop as a whole ends the program silently.
 #include "mainwindow/main_window.h"
 #include "platform/error_report.h"
 #include "platform/locale_setup.h"
@@ -22,6 +22,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -126,17 +127,16 @@ int main(int argc, char** argv)
             QApplication::installTranslator(&traducaoQt);
 
         {
-            Janelas::TAplicativo principal;
+            const std::unique_ptr<Janelas::TAplicativo> principal = Janelas::CriarAplicativo();
             // Centred until its first activation moves it to the corner.
-            Plataforma::CentralizarJanela(&principal);
-            principal.show();
+            Plataforma::CentralizarJanela(principal.get());
+            principal->show();
             // Further starts are heard once the loop runs, so the first paint
             // does not wait for it; a request that comes earlier is dropped,
             // and the window is being shown anyway.
-            QTimer::singleShot(0, &principal, [&] {
+            QTimer::singleShot(0, principal.get(), [&instancia, janela = principal.get()] {
                 new Plataforma::AtendimentoDeExibicao(
-                    instancia, Plataforma::Protegido([&principal] { principal.FormActivate(); }),
-                    &principal);
+                    instancia, Plataforma::Protegido([janela] { janela->FormActivate(); }), janela);
             });
             QApplication::exec();
         } // the window goes, and with it the notification icon

@@ -24,8 +24,9 @@ bool TAplicativo::EditarNoDialogo(const QLineEdit* campo)
 {
     if (campo->text().isEmpty())
         return false;
-    dialogoData_->TextoData = campo->text();
-    if (dialogoData_->exec() != QDialog::Accepted)
+    TDialogoData* dialogo = Dialogo();
+    dialogo->TextoData = campo->text();
+    if (dialogo->exec() != QDialog::Accepted)
         return false;
     BotaoEditarClick();
     return true;

@@ -6,6 +6,7 @@
 #include "datedialog/date_dialog.h"
 #include "mainwindow/layout_controls.h"
 #include "platform/error_report.h"
+#include "platform/fonts.h"
 #include "platform/key_filter.h"
 #include "platform/spinner.h"
 
@@ -74,7 +75,6 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
                 if (Paginas->currentWidget() != PaginaData)
                     MontarPaginasRestantes();
             }));
-    MontarMenu();
     MontarRelogio();
     Paginas->setCurrentWidget(PaginaData);
     DefinirOrdemTab();
@@ -84,15 +84,51 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
 
     InstalarFiltro(this);
     FormCreate();
+}
 
-    dialogoData_ = std::make_unique<TDialogoData>();
-    DialogoData = dialogoData_.get();
+std::unique_ptr<TAplicativo> CriarAplicativo()
+{
+    const Plataforma::FonteDaAplicacaoDurante fonte(Plataforma::FontePadrao());
+    return std::make_unique<TAplicativo>();
+}
+
+void TAplicativo::ConcluirInicio()
+{
+    conclusaoAgendada_ = true;
+    if (!MenuFlutuante)
+        MontarMenu();
+    if (!DadosIcone)
+        MontarIcone();
+    Dialogo();
+}
+
+void TAplicativo::AgendarConclusaoDoInicio()
+{
+    if (conclusaoAgendada_)
+        return;
+    conclusaoAgendada_ = true;
+    // Queued: the paint that asks for it is flushed to the screen first.
+    QMetaObject::invokeMethod(this, Plataforma::Protegido([this] { ConcluirInicio(); }),
+                              Qt::QueuedConnection);
+}
+
+TDialogoData* TAplicativo::Dialogo()
+{
+    if (!dialogoData_) {
+        // Its edit too would lay its text out in the application's font first.
+        const Plataforma::FonteDaAplicacaoDurante fonte(Plataforma::FontePadrao());
+        dialogoData_ = std::make_unique<TDialogoData>();
+        DialogoData = dialogoData_.get();
+    }
+    return dialogoData_.get();
 }
 
 void TAplicativo::MontarPaginasRestantes()
 {
     if (PaginaDobraPaginas)
         return;
+    // Their edits too would lay their text out in the application's font first.
+    const Plataforma::FonteDaAplicacaoDurante fonte(Plataforma::FontePadrao());
     MontarPaginaDobra();
     MontarPaginaDistancias();
     PaginaDobraPaginas->setCurrentWidget(PaginaDobraPagina1);
@@ -171,10 +207,17 @@ bool TAplicativo::eventFilter(QObject* objeto, QEvent* evento)
         if (widget->window() == this)
             return MostrarDica(widget, evento);
         break;
+    case QEvent::Paint:
+        if (objeto == this)
+            AgendarConclusaoDoInicio();
+        break;
     case QEvent::Hide:
         if (objeto == this) {
             ativacaoPendente_ = true;
             AoMostrarOuOcultar(false);
+            // Hidden (or minimised) before its first paint: the icon must
+            // still come, as the way back to the window.
+            AgendarConclusaoDoInicio();
         }
         break;
     case QEvent::Show:

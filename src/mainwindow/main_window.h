@@ -2,7 +2,9 @@
 // TAplicativo: the main window. Three pages (stardate, warp, distances), the
 // tray icon with its popup menu, the one-second clock, and the date entry
 // dialog it owns. Every control is a member whose name is also its
-// objectName. The code lives in one source file per job:
+// objectName. What the first frame does not show (the popup menu, the
+// notification icon, the date entry dialog) is made right after the window's
+// first paint (ConcluirInicio). The code lives in one source file per job:
 //   main_window.cpp       creation, destruction, key preview, hints, keyboard order
 //   layout_*.cpp          building the controls of each page and the popup menu
 //   stardate_page.cpp     recalculation, civil and fictional stardate, clock and modes
@@ -162,6 +164,7 @@ class TAplicativo : public QWidget {
     QLineEdit* DistaValorKM = nullptr;
 
     // --- Popup menu, clock, notification icon -------------------------------
+    // The menu and the icon exist once the start is complete (ConcluirInicio).
     QMenu* MenuFlutuante = nullptr;
     QAction* MenuSobre = nullptr;
     QAction* MenuSeparador1 = nullptr;
@@ -177,6 +180,14 @@ class TAplicativo : public QWidget {
     // The warp and distance pages are built when first shown; this builds
     // them now if they are not yet.
     void MontarPaginasRestantes();
+
+    // Makes what the first frame does not show, if not made yet: the popup
+    // menu, the notification icon (shown) and the date entry dialog. The
+    // window runs it right after its first paint, or when it is hidden or
+    // minimised before ever being painted.
+    void ConcluirInicio();
+    // The date entry dialog, made now if the start has not made it yet.
+    TDialogoData* Dialogo();
 
     // --- Window and tray (tray.cpp) -----------------------------------------
     void FormCreate();
@@ -244,8 +255,6 @@ class TAplicativo : public QWidget {
     // QSystemTrayIcon::isSystemTrayAvailable().
     std::function<QRect()> AreaDeTrabalho;
     std::function<bool()> BandejaDisponivel;
-    // The date entry dialog, created right after the window.
-    TDialogoData* Dialogo() const { return dialogoData_.get(); }
 
   protected:
     // Closing the window ends the program, also while messages are open.
@@ -264,6 +273,7 @@ class TAplicativo : public QWidget {
     void MontarBlocoDeTempo(QWidget* pai, int subPagina);
     void MontarPaginaDistancias();
     void MontarMenu();
+    void MontarIcone();   // tray.cpp
     void MontarRelogio(); // stardate_page.cpp
     // Wiring of each page's events, in the page's own source file.
     void ConectarPaginaData();
@@ -284,6 +294,9 @@ class TAplicativo : public QWidget {
     QPointer<QObject> receptorDaTecla_;
     // The activation event runs FormActivate once per showing of the window.
     bool ativacaoPendente_ = true;
+    // ConcluirInicio is queued (after the first paint) or has run.
+    bool conclusaoAgendada_ = false;
+    void AgendarConclusaoDoInicio();
     // Hidden (or minimised) since its last showing: the clock rests meanwhile.
     bool oculta_ = false;
     void AoMostrarOuOcultar(bool mostrada); // stardate_page.cpp
@@ -312,5 +325,10 @@ class TAplicativo : public QWidget {
 
 // The program-wide reference to the one main window.
 extern TAplicativo* Aplicativo;
+
+// The main window as the program makes it at start: its controls are built
+// while the application's font has the window's faces, so that none lays text
+// out in a face it does not keep (see Plataforma::FonteDaAplicacaoDurante).
+std::unique_ptr<TAplicativo> CriarAplicativo();
 
 } // namespace Janelas

@@ -35,7 +35,12 @@ void TAplicativo::FormCreate()
     // opened from the menu) would be "the last window closed" and end the
     // program; it ends only when this window closes (closeEvent).
     QApplication::setQuitOnLastWindowClosed(false);
+    // The notification icon is added right after the first paint (ConcluirInicio).
+}
 
+void TAplicativo::MontarIcone()
+{
+    const QString titulo = QString::fromUtf8(Plataforma::kTituloDoPrograma);
     DadosIcone = new QSystemTrayIcon(Plataforma::IconeDaBandeja(), this);
     DadosIcone->setObjectName(QStringLiteral("DadosIcone"));
     DadosIcone->setToolTip(titulo);

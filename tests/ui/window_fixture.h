@@ -29,13 +29,17 @@ class JanelaDeTeste : public ::testing::Test {
     void SetUp() override { NovaJanela(); }
 
     // A fresh window in place of the one before, with the same clock and tray,
-    // and its pages built (the program builds the warp and distance pages
-    // when first shown; what_the_user_sees_test checks that they are the same).
+    // its pages built and its start complete: the popup menu, the icon and the
+    // date entry dialog made (the program builds the warp and distance pages
+    // when first shown, and the rest right after the first paint;
+    // what_the_user_sees_test and start_order_test check that nothing shows
+    // the difference).
     void NovaJanela()
     {
         janela_.reset();
         janela_ = std::make_unique<TAplicativo>();
         janela_->MontarPaginasRestantes();
+        janela_->ConcluirInicio();
         janela_->Relogio = [this] { return agora_; };
         janela_->BandejaDisponivel = [this] { return temBandeja_; };
     }
