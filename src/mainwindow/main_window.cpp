@@ -208,7 +208,9 @@ bool TAplicativo::eventFilter(QObject* objeto, QEvent* evento)
             return MostrarDica(widget, evento);
         break;
     case QEvent::Paint:
-        if (objeto == this)
+        // The first paint of any part of the window: under a style whose page
+        // control fills its background, the window itself paints nothing.
+        if (!conclusaoAgendada_ && widget->window() == this)
             AgendarConclusaoDoInicio();
         break;
     case QEvent::Hide:

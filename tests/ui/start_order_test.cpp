@@ -184,6 +184,20 @@ TEST(Inicio, AWindowHiddenBeforeItsFirstPaintStillGetsItsIcon)
     EXPECT_NE(janela->MenuFlutuante, nullptr);
 }
 
+// Under a style whose page control fills its own background, the window
+// itself gets no paint of its own; the start completes on its controls' first
+// paint all the same.
+TEST(Inicio, AWindowCoveredByItsPagesStillGetsItsIcon)
+{
+    const std::unique_ptr<TAplicativo> janela = CriarAplicativo();
+    Preparar(*janela);
+    janela->Paginas->setAutoFillBackground(true);
+    janela->show();
+    ASSERT_TRUE(Esperar([&] { return janela->DadosIcone != nullptr; }));
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_TRUE(janela->DadosIcone->isVisible());
+}
+
 // The dialog is there whenever it is asked for, the start complete or not.
 TEST(Inicio, TheDialogIsMadeWhenAskedForBeforeTheStartIsComplete)
 {
