@@ -3,13 +3,11 @@
 // reader the clock's time exactly as a stock QTimeEdit set to that time does,
 // pixel for pixel under each style; manual mode starts from that time and
 // edits it.
-#include "window_fixture.h"
+#include "styled_window_fixture.h"
 
 #include <QAccessible>
 #include <QImage>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleFactory>
 #include <memory>
 
 namespace {
@@ -122,34 +120,16 @@ TEST_F(CampoDeHoraNoRelogio, ManualModeStartsFromTheClocksTimeAndEditsIt)
     EXPECT_EQ(Texto(campo)->text(), campo->time().toString(QStringLiteral("HH:mm:ss")));
 }
 
-// "" is the style the environment gives.
-class CampoDeHoraSobEstilo : public JanelaDeTeste,
-                             public ::testing::WithParamInterface<const char*> {
+class CampoDeHoraSobEstilo : public JanelaSobEstilo {
   protected:
     static QLineEdit* Texto(const QTimeEdit* campo) { return campo->findChild<QLineEdit*>(); }
 
     void SetUp() override
     {
-        estiloAnterior_ = QApplication::style()->name();
-        if (*GetParam() != '\0') {
-            QStyle* estilo = QStyleFactory::create(QString::fromLatin1(GetParam()));
-            ASSERT_NE(estilo, nullptr) << "no style " << GetParam();
-            QApplication::setStyle(estilo);
-        }
-        JanelaDeTeste::SetUp();
-        Mostrar();
+        JanelaSobEstilo::SetUp();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(janela_.get()));
         QApplication::processEvents();
     }
-
-    void TearDown() override
-    {
-        janela_.reset();
-        if (QApplication::style()->name() != estiloAnterior_)
-            QApplication::setStyle(QStyleFactory::create(estiloAnterior_));
-    }
-
-    QString estiloAnterior_;
 };
 
 // The picker as it stands after a tick, and in manual mode, is the picture a

@@ -3,13 +3,12 @@
 // its dark "darker" colour scheme, see qt6ct/), and under the Fusion and
 // Windows styles set by name. Measured from the widgets as they are laid out
 // and from the style that draws them, not from the layout's own numbers.
-#include "window_fixture.h"
+#include "styled_window_fixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <algorithm>
@@ -17,30 +16,13 @@
 
 namespace {
 
-// "" is the style the environment gives.
-class TextosInteiros : public JanelaDeTeste, public ::testing::WithParamInterface<const char*> {
+class TextosInteiros : public JanelaSobEstilo {
   protected:
     void SetUp() override
     {
-        estiloAnterior_ = QApplication::style()->name();
-        if (*GetParam() != '\0') {
-            QStyle* estilo = QStyleFactory::create(QString::fromLatin1(GetParam()));
-            ASSERT_NE(estilo, nullptr) << "no style " << GetParam();
-            QApplication::setStyle(estilo);
-        }
-        JanelaDeTeste::SetUp();
-        Mostrar();
+        JanelaSobEstilo::SetUp();
         Tique(); // the long date is written
     }
-
-    void TearDown() override
-    {
-        janela_.reset();
-        if (QApplication::style()->name() != estiloAnterior_)
-            QApplication::setStyle(QStyleFactory::create(estiloAnterior_));
-    }
-
-    QString estiloAnterior_;
 };
 
 // The columns where text is inked in `regiao` of `imagem`: pixels that stand
