@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # vortelix-cli against GNU date, side by side in one run:
 #   1. bulk conversion: one million random dates with times (14/09/1752 to
 #      31/12/9999) through `vortelix-cli data -` and the same moments through

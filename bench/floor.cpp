@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The floors of the whole-process figures: the least a Qt Widgets program
 // does to show a window of Vortelix's size.
 //   vortelix_floor empty   a QWidget

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # Sourced by bench/startup and bench/idle: builds the program, the first-paint
 # watcher and the floor programs (Release, build/bench), and starts a private
 # desktop for them: Xvfb with -noreset, a D-Bus session bus of its own, the

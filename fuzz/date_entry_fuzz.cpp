@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The inputs' rules: the kind of an entered text (field 1), the key filters
 // on each of its characters, and the dialog's validation; a Julian day
 // (field 2, clamped into the calendar) written grouped passes them all.

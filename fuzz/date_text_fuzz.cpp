@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Date and time text: the readers on field 1, the writers and the field
 // functions on the value of field 2 (a C-locale number), CodificarData on the
 // integers of fields 3, 4 and 5, DeslocarEra with the sign in field 6.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The distance page on the text of its input (field 1): three texts of the
 // page's shape, each the light-years times its factor cut to three decimals,
 // with that product beside it; refused only when a product leaves the Real

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // What every fuzz target shares: the input split into texts, the number
 // conventions it runs under, and checks that end the run with a finding.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Number text: every reader on field 1, every writer on the value of field 2
 // (a C-locale number) and the integer of field 3.
 //

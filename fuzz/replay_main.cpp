@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Replays the inputs of a fuzz target without libFuzzer: every file named on
 // the command line, and every file in every directory named there, in name
 // order. A property that fails aborts the run; an empty corpus is an error.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The stardate page's calculators: the civil and the fictional stardate of
 // the values of fields 1 and 2 (date and time, C-locale numbers), the
 // back-conversions of the texts of fields 3 (old) and 4 (new), and the

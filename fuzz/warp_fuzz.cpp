@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The warp calculators on the texts of the page's inputs: field 1 the
 // factor, 2 the distance, 3 to 6 the years, days, hours and minutes; the
 // integers of fields 3 to 7 are also the counts of a travel time text.

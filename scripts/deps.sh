@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # Sourced by scripts/run, scripts/test and scripts/package: installs the
 # Debian packages the build, the program and its tests need, and only those
 # that are missing.

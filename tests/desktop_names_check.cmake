@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # The desktop entry is named after the AppStream component id, and the
 # metainfo's launchable names that entry.
 # Usage: cmake -DMETAINFO=<file> -DDESKTOP_ENTRY=<file> -P desktop_names_check.cmake

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # The program's start loads neither libcanberra (opened at the first sound)
 # nor Qt's SVG module (the icons are PNGs rendered at build time): neither is
 # among the libraries the executable needs.

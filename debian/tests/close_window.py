@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 """Starts PROGRAM, waits for its top-level window titled TITLE on $DISPLAY,
 sends it WM_DELETE_WINDOW and expects the program to end with code 0.
 

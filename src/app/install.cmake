@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # Desktop integration: menu entry, AppStream metainfo and hicolor icons. The
 # texts that the build already knows (description, version) come from project().
 # The desktop entry is named after the AppStream component id.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Start: one instance per user, the main window (which makes its notification
 // icon and date entry dialog right after its first paint), the event loop. A
 // further start asks the running instance to show its window and ends. Exit

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Moving the civil date to an entered Julian day or civil stardate. The
 // figures are not inverted: the date moves by the difference of the whole

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The calendar of the stardate page and the date its clock shows. The page's
 // dates run from 14 September 1752, the first day of the Gregorian calendar

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The civil stardate: the last five digits of the Julian day number, the
 // decimal separator and the thousandths of the day.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The rules of the date entry dialog, in which a new Julian day number or
 // stardate is typed: which kind a text is, which keys it takes, and which

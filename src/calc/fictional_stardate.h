@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The stardate of the television series: thousands count years from 2323,
 // three digits the thousandths of the year, one decimal the tenth of the day.

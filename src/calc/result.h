@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Resultado: what every calculator of Calc returns when it can fail. It holds
 // either the value or the reason the calculation was refused, a message in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Internal to Calc: where the Util building blocks throw, Calc refuses. A
 // calculation runs inside ResultadoDe, and an exception it raises becomes a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The warp scale v = f^(10/3) + (10 - f)^(-11/3), in multiples of the speed
 // of light, and the three warp calculators: FDT (factor and distance give

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The command line: subcommands in the window's words, each with its help in
 // Portuguese, parsed by CLI11. Only the subcommand the command line names is

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // `data -`: one date and optional time per line of standard input, one result
 // per line of standard output, in the same order. A line that cannot be

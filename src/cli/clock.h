@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The clock of `agora` and of its watch: the local date and time in whole
 // seconds, a sleep until a given local time, and the search for the next

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // What each subcommand calculates, through the same calculators and rules
 // as the window: the figures of the stardate page for the clock or a given

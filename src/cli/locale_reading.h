@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The user's conventions as the C library holds them: the decimal and
 // thousands separators of LC_NUMERIC and the date and time separators of

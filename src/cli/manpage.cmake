@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # Writes vortelix-cli.1 with help2man: the general help makes the page (its
 # options and examples in sections of their own), the exit codes and each
 # subcommand's help are added as sections. help2man dates the page by

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // How results are written: by default one line of the window's texts,
 // separated by tabs; with --json one JSON object per result, the numbers as

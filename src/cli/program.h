@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // vortelix-cli as a whole: the command line read, the locale's conventions
 // applied, the subcommand run against a clock, every write checked. The

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Standard output with every write checked. A failed write throws
 // ErroDeEscrita, which the program turns into one line on standard error and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // A number as typed on the command line in the locale's form: an optional
 // minus, the digits of its whole part (ungrouped, or grouped in threes by the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Whether each value of a request can be read as the kind its argument asks
 // for, in the locale's separators. A value that cannot is a usage error

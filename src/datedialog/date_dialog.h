@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // TDialogoData: the small modal dialog in which a new Julian day number or
 // stardate is typed. The caller puts the current text into TextoData, runs

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The About message, from the menu item "Sobre" and from F1.
 #include "mainwindow/about.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Setting the civil date from an entered Julian day or stardate: the pickers
 // move to the entered figure and the page is recalculated from them.
 #include "mainwindow/main_window.h"

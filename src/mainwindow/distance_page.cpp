@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Handlers of the page "Distâncias": light-years into parsecs, astronomical
 // units and kilometres, recomputed at every change of the light-year text;
 // any failure is ignored (Silencioso).

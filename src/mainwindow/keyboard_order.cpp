@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The keyboard's way through the window: the order in which Tab visits the
 // controls of every page, and where the focus goes when a key press switches
 // the clock's mode. Each page comes after its tab bar, and the warp page's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Small factories for the pixel-placed controls of the main window: each one
 // names the control, places it at its x,y w×h and gives it the look

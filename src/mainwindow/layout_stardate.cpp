@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The page "Data Estelar": long date line, pickers, Julian day and stardate.
 #include "mainwindow/main_window.h"
 

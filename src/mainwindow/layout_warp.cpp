@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The page "Dobra Espacial": the FDT, FTD and DTF sub-pages and the help text.
 #include "mainwindow/layout_controls.h"
 #include "mainwindow/main_window.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // TAplicativo: creation and destruction of the window, its key preview, hint
 // inheritance and activation. The pages are built in layout_*.cpp and wired
 // in their own handler files.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // TAplicativo: the main window. Three pages (stardate, warp, distances), the
 // tray icon with its popup menu, the one-second clock, and the date entry

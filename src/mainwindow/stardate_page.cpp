@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The page "Data Estelar": recalculation from the pickers, the civil and the
 // fictional stardate, the clock and the automatic/manual mode. The mode lives
 // only in the enabled states of the controls.

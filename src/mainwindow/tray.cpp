@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Notification icon, showing, placing and hiding the window, its keys, and
 // ending the program.
 #include "mainwindow/main_window.h"

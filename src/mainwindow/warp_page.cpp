@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Handlers of the page "Dobra Espacial" (FDT, FTD, DTF) and the key handler
 // of every numeric input of the warp and distance pages. The handlers only
 // move texts between the edits and the calculators of calc/warp.h; a refused

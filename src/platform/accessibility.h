@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // What assistive technology (a screen reader, through AT-SPI) learns about the
 // controls: each has a name to say and a role that tells how to use it. Beside

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // PainelChanfrado: a double-bevelled panel: a one-pixel outer bevel
 // at its edge, a border of plain face colour, then a one-pixel inner bevel.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // A field painted on the button face instead of the text background, as the
 // read-only results are. The face is the palette's Button colour, read again

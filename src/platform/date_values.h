@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Between Qt's date and time types and the core's date values (days since
 // 30 December 1899, the fraction being the time of day).

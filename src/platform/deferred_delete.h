@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Hands a widget built for one modal run over for deletion once control is
 // back in the event loop, also when building or showing it throws.

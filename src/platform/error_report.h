@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // How a handler's failure ends. Every handler is connected through one of two
 // wrappers, chosen once at the connect, so that handler bodies stay

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The two fonts of the windows: Liberation Sans, regular, for labels and
 // inputs, and Liberation Sans Narrow for the long results. The windows place

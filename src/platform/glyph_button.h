@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // BotaoDeGlifo: the small flat button that shows only a picture. A mouse
 // click does not take the focus from the field being worked on, but Tab

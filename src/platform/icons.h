@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The program's icons, rendered from their SVGs at build time into raw
 // pixels (:/icones/<name>-<size>.argb): the pixels Qt's SVG icon engine

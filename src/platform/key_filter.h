@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // FiltroDeTeclas: the key filter of line edits that take only some
 // characters. Every character a key types, and every character an input

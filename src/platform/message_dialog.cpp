@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "platform/message_dialog.h"
 
 #include "platform/deferred_delete.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Mensagem: the one message dialog of the program. Every error, advisory and
 // the About text go through it: a modal QMessageBox with a Portuguese caption

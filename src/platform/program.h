@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The program's title: the main window's caption, the application name, the
 // notification icon's tip, the name of the single-instance lock and the head

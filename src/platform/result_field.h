@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Writing a read-only result field. Text set by code leaves a line edit's
 // cursor at its end, which scrolls a text wider than the field to its tail

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // A click into a date or time picker selects the section under the pointer
 // (day, month, year; hours, minutes, seconds), so that the digits typed next

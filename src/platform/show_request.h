@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // A further start asks the running instance to show its window. The request
 // goes through a local socket next to the single-instance lock, in the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Only one instance per user: an exclusive flock() on a lock file in the
 // first usable private place of $XDG_RUNTIME_DIR, a directory of the program

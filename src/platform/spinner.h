@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // AjusteNumerico: an up-down spinner bound to an edit. An arrow click, or the
 // Up/Down key in the bound edit, steps the whole number in the edit by 1 within

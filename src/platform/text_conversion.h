@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Texts crossing between the core (UTF-8 std::string) and the windows
 // (QString): the one conversion both ways.

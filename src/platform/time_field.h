@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // CampoDeHora: a time picker whose text costs little to rewrite, for a picker
 // that code sets every second (the clock it follows). It looks, reads, edits

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The 15 significant digits of a Real that the general number text
 // (Util::RealParaTexto) shows, found two ways: an exact one that reads the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The one exception type of the core. Operations that "pass a failure on"
 // throw it; operations with a fallback catch everything and never throw.

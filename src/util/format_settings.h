@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The process-wide text conventions every number, date and time text follows.
 // The defaults are those of pt-BR, so the core works (and tests run) without

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The one reader of number texts behind Util::TextoParaReal, Util::EhNumero
 // and Util::FracaoDoTexto, which add the blank handling and the fallbacks.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Reading numbers from edit texts and writing them back in the locale's
 // conventions (decimal and thousands separators of Util::Configuracao()).

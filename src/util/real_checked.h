@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Real arithmetic that fails instead of yielding infinity or NaN. The x87
 // unit's exceptions stay masked in C++, so every operation whose result could

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 """Does the program's calculations through AT-SPI alone, as a screen reader's
 user does them: inputs are set through the EditableText interface, buttons,
 check boxes and tabs are pressed through their Action interface, the date

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # Runs the program under Xvfb on a private session bus, starts the AT-SPI bus
 # there and has a check script work the program through it, as a screen
 # reader does. Exit code 77 (a skip) only when no session bus or AT-SPI bus

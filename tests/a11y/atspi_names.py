@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 """Reads the program's accessibility tree through AT-SPI, as a screen reader
 does, and checks that the names and roles reach it.
 

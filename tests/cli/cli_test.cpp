@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // vortelix-cli as a user runs it: every subcommand, its help, its usage
 // errors and refusals, --json, `data -` and `agora --watch`, on a fixed
 // clock through the test build of the program, or as installed.

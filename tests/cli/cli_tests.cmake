@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # Tests of vortelix-cli: the program run as a user runs it, in locales built
 # for the tests (the C library's pt_BR and de_DE, which a fresh system has
 # not generated), and the checks of what it links and installs.

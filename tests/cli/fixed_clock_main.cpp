@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // vortelix-cli on a fixed clock, for the tests only (never installed):
 // VORTELIX_TEST_RELOGIO=AAAA-MM-DDTHH:MM:SS[/AAAA-MM-DDTHH:MM:SS] makes a clock
 // that stands at the first time and, asked to sleep, moves straight to the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # Installs the build into a fresh prefix and checks what vortelix-cli brings:
 # the program, its manual page with every subcommand, and a bash completion
 # that completes subcommands and options; and the window program's manual page.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # Fails when vortelix-cli needs a Qt library, or when no needed library is
 # listed at all (then the program was not read).
 #

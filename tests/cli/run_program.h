@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Runs vortelix-cli as a separate process, with a given environment and
 // standard input, and collects its exit code and both outputs. The program

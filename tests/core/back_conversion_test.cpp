@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "calc/back_conversion.h"
 #include "calc/civil_stardate.h"
 #include "pt_br_conventions.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "calc/numeric_keys.h"
 #include "pt_br_conventions.h"
 #include "util/format_settings.h"

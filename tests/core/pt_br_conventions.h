@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Fixture for core tests: pt-BR text conventions and a fixed two-digit-year
 // window, with the process-wide settings restored afterwards so that a test

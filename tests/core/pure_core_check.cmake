@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # Fails when the core library references the clock, the locale or the
 # environment. The core takes today's date, the separators and the two-digit
 # year window from its caller, so none of these may appear among the symbols

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Calc::Resultado in tests: gtest prints a result as its value or its
 // refusal, and matchers state which of the two a result must be.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The window's calculators, run as the window's handlers run them, give the
 // texts of the shared table (the command-line test checks vortelix-cli
 // against the same table).

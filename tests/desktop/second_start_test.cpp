@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // A further start brings the running instance's window back: the real
 // program on a private X server (Xvfb) with the openbox window manager, with
 // and without a notification area (trayer). The window's state is read from

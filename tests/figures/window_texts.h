@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The table of window texts (window_texts.tsv): inputs and the texts the
 // window shows for them, shared by the core test and the command-line test.

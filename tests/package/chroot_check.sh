@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # Builds the Debian package as a build daemon would and checks it as Debian
 # does, from a copy of the source tree:
 #  1. a fresh Debian 12 chroot (debootstrap, buildd variant) with only the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The About message: its 19 lines under the program's title and version, its
 // sections named after the pages, and the ways to open it (F1 with or without
 // modifiers from any control, the tray menu's "Sobre").

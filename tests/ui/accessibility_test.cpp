@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // What a screen reader learns from the windows through Qt's accessibility
 // interfaces: every control it can land on, on every page, has a name and the
 // role of its kind; the stardate page, the date dialog and the tray menu say

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Setting the civil date from a Julian day or a stardate, through the real
 // buttons beside DataJuliana and DataEstelar and the window's real date entry
 // dialog.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The window under the desktop's palette, light or dark, set before the start
 // or switched while the program runs: every text keeps a contrast of at least
 // 4.5:1 with the pixels behind it, and the bevels, rules and spinner arrows

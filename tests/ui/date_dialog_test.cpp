@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The date entry dialog the main window owns: its controls, the kind chosen
 // from the text handed in, the key filter, and the OK check that keeps the
 // dialog open on a rejected entry.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The page "Distâncias" driven through its real edits.
 #include "window_fixture.h"
 

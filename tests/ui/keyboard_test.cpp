@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Everything the window does, done from the keyboard alone: real key events
 // (QTest) on the real window, sent to whichever control has the focus. Tab
 // and Shift+Tab go round every page and sub-page through each enabled

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Runs the window tests on Qt's offscreen platform, each with the pt-BR text
 // conventions and Qt's own (untranslated) texts.
 #include "util/format_settings.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The main window's layout: every control by name in its place, with its
 // look and initial state; the tab pages, the help page, the popup menu and the
 // clock; hints that name what their control holds, hint inheritance, and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The message dialog and the general error report as real modal boxes, the
 // answerer that takes them over in the window tests (it must be told what the
 // real box shows), and the test helper that answers modal windows.

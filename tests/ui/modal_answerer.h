@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // RespondedorModal: answers everything modal that a test opens, so that no
 // test blocks in a nested exec() and nothing is polled.

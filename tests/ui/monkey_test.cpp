@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // A monkey on the real window: with a fixed seed, thousands of random
 // events over every control (clicks, keys, typed and pasted texts, spinner
 // holds, pages, modes, the fictional switch, clock ticks, the date entry

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The platform layer: date values, locale conventions, window centring and
 // the single-instance lock.
 #include "platform/date_values.h"

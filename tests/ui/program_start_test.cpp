@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Program start: one instance per user. The built program is started as a
 // separate process on the offscreen platform, with a home, a runtime and a
 // temporary directory of its own so that no other run of the program

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // A long run of the clock on the shown window: 100,000 ticks through the
 // injected clock in automatic mode, the fictional switch flipped now and
 // then. Nothing may pile up: the widgets, the timers and the objects alive

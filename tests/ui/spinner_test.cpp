@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The up-down spinner bound to an edit: arrows, keys, limits and grouping.
 #include "platform/spinner.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The stardate page: recalculation from the pickers, the automatic and manual
 // modes, the clock's tick (with the injected clock) and the fictional switch,
 // with the messages they show.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The start: the window's first frame comes before the popup menu, the
 // notification icon and the date entry dialog, which follow right after it;
 // that frame is pixel for pixel the one of a window whose start was complete

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // JanelaSobEstilo: the window test's fixture under the style named by the
 // test's parameter ("" is the style the environment gives), shown; the style

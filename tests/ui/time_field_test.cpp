@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The time picker that follows the clock (CampoDeHora, the page's
 // HoraTerrestre): after the clock's ticks it holds, shows and tells a screen
 // reader the clock's time exactly as a stock QTimeEdit set to that time does,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Tray residency: the icon's mouse actions, its popup menu, showing and
 // placing the window in the work area's lower right corner, hiding it (Esc,
 // menu, icon), the no-tray fallback, and ending the program.

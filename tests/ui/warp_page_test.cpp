@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The page "Dobra Espacial" driven through its real edits: FDT, FTD and DTF,
 // their validation messages, and the key filter of the numeric inputs.
 #include "window_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // What a user sees and does beyond the figures: long results read from their
 // start, a click into a picker's section then digits replaces that section,
 // and a start without a display says why it ends.

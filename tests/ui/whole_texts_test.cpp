@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Every tab caption and every label shows its whole text: under the style the
 // desktop gives the program (ctest runs these tests once more under qt6ct with
 // its dark "darker" colour scheme, see qt6ct/), and under the Fusion and

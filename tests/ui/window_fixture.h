@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // JanelaDeTeste: the fixture of every window test. A main window whose clock
 // reads 17/05/2024 13:14:15 and which has a notification area, driven through

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Build tool: renders each SVG icon at the given pixel sizes, as Qt's SVG
 // icon engine renders them, so that the program shows the same pixels
 // without loading the SVG module at run time.
