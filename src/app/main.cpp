@@ -6,13 +6,13 @@
 // code 0 on every path but two: without a display, or without a private place
 // for the single-instance lock, the program says so and ends with 1. A failure
 // of the start or of the loop as a whole ends the program silently.
+#include "desktop/locale_setup.h"
+#include "desktop/program.h"
+#include "desktop/show_request.h"
+#include "desktop/single_instance.h"
+#include "desktop/window_placement.h"
 #include "mainwindow/main_window.h"
-#include "platform/error_report.h"
-#include "platform/locale_setup.h"
-#include "platform/program.h"
-#include "platform/show_request.h"
-#include "platform/single_instance.h"
-#include "platform/window_placement.h"
+#include "messages/error_report.h"
 
 #include <QApplication>
 #include <QDate>
@@ -100,14 +100,14 @@ int main(int argc, char** argv)
     try {
         // A further start ends here, before touching the display: no window,
         // no icon, no message; the running instance shows its window.
-        Plataforma::InstanciaUnica instancia(QString::fromUtf8(Plataforma::kTituloDoPrograma));
+        Desktop::InstanciaUnica instancia(QString::fromUtf8(Desktop::kTituloDoPrograma));
         switch (instancia.Adquirir()) {
-        case Plataforma::InstanciaUnica::Bloqueio::Obtido:
+        case Desktop::InstanciaUnica::Bloqueio::Obtido:
             break;
-        case Plataforma::InstanciaUnica::Bloqueio::EmUso:
-            Plataforma::PedirExibicao(instancia);
+        case Desktop::InstanciaUnica::Bloqueio::EmUso:
+            Desktop::PedirExibicao(instancia);
             return 0;
-        case Plataforma::InstanciaUnica::Bloqueio::SemLugar:
+        case Desktop::InstanciaUnica::Bloqueio::SemLugar:
             std::fputs(kSemLugarParaOBloqueio, stderr);
             return 1;
         }
@@ -121,7 +121,7 @@ int main(int argc, char** argv)
         QApplication aplicacao(argc, argv);
         conexao.reset();
 
-        Plataforma::AplicarConvencoes(QLocale::system(), QDate::currentDate().year());
+        Desktop::AplicarConvencoes(QLocale::system(), QDate::currentDate().year());
         // Qt's own texts (edit menus, calendar) in the program's language.
         QTranslator traducaoQt;
         if (traducaoQt.load(QStringLiteral("qtbase_pt_BR"),
@@ -131,14 +131,14 @@ int main(int argc, char** argv)
         {
             const std::unique_ptr<Janelas::TAplicativo> principal = Janelas::CriarAplicativo();
             // Centred until its first activation moves it to the corner.
-            Plataforma::CentralizarJanela(principal.get());
+            Desktop::CentralizarJanela(principal.get());
             principal->show();
             // Further starts are heard once the loop runs, so the first paint
             // does not wait for it; a request that comes earlier is dropped,
             // and the window is being shown anyway.
             QTimer::singleShot(0, principal.get(), [&instancia, janela = principal.get()] {
-                new Plataforma::AtendimentoDeExibicao(
-                    instancia, Plataforma::Protegido([janela] { janela->FormActivate(); }), janela);
+                new Desktop::AtendimentoDeExibicao(
+                    instancia, Mensagens::Protegido([janela] { janela->FormActivate(); }), janela);
             });
             QApplication::exec();
         } // the window goes, and with it the notification icon

@@ -3,14 +3,14 @@
 #include "datedialog/date_dialog.h"
 
 #include "calc/date_entry.h"
-#include "platform/accessibility.h"
-#include "platform/bevel_panel.h"
-#include "platform/error_report.h"
-#include "platform/fonts.h"
-#include "platform/key_filter.h"
-#include "platform/message_dialog.h"
+#include "desktop/window_placement.h"
+#include "messages/error_report.h"
+#include "messages/message_dialog.h"
 #include "platform/text_conversion.h"
-#include "platform/window_placement.h"
+#include "widgets/accessibility.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/fonts.h"
+#include "widgets/key_filter.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -59,7 +59,7 @@ TDialogoData::TDialogoData(QWidget* parent) : QDialog(parent)
                    Qt::WindowStaysOnTopHint); // above the stay-on-top main window
     setModal(true);
     setFixedSize(215, 88);
-    setFont(Plataforma::FontePadrao());
+    setFont(Controles::FontePadrao());
 
     // Created in tab order: the buttons first, then the edit.
     Ferramentas = Painel(this, QFrame::Raised);
@@ -79,8 +79,8 @@ TDialogoData::TDialogoData(QWidget* parent) : QDialog(parent)
     BotaoCancelar->setObjectName(QStringLiteral("BotaoCancelar"));
     BotaoCancelar->setGeometry(85, 5, 75, 25);
 
-    using Chanfro = Plataforma::PainelChanfrado::Chanfro;
-    DialogoFundo = new Plataforma::PainelChanfrado(Chanfro::Elevado, Chanfro::Rebaixado, 4, this);
+    using Chanfro = Controles::PainelChanfrado::Chanfro;
+    DialogoFundo = new Controles::PainelChanfrado(Chanfro::Elevado, Chanfro::Rebaixado, 4, this);
     DialogoFundo->setObjectName(QStringLiteral("DialogoFundo"));
     DialogoFundo->setGeometry(0, 0, 215, 52);
 
@@ -96,19 +96,19 @@ TDialogoData::TDialogoData(QWidget* parent) : QDialog(parent)
     EditData = new QLineEdit(DialogoFundo);
     EditData->setObjectName(QStringLiteral("EditData"));
     EditData->setGeometry(136, 15, 65, 21);
-    Plataforma::Rotular(EditDataTitulo, EditData);
+    Controles::Rotular(EditDataTitulo, EditData);
     auto* filtro =
-        new Plataforma::FiltroDeTeclas([this](QChar& tecla) { return EditDataKeyPress(tecla); },
-                                       Plataforma::FiltroDeTeclas::TeclasDeDialogo::Livres, this);
+        new Controles::FiltroDeTeclas([this](QChar& tecla) { return EditDataKeyPress(tecla); },
+                                      Controles::FiltroDeTeclas::TeclasDeDialogo::Livres, this);
     filtro->Vigiar(EditData);
 
     setTabOrder(BotaoOk, BotaoCancelar);
     setTabOrder(BotaoCancelar, EditData);
 
     connect(BotaoOk, &QPushButton::clicked, this,
-            Plataforma::Protegido([this](bool) { BotaoOkClick(); }));
+            Mensagens::Protegido([this](bool) { BotaoOkClick(); }));
     connect(BotaoCancelar, &QPushButton::clicked, this,
-            Plataforma::Protegido([this](bool) { BotaoCancelarClick(); }));
+            Mensagens::Protegido([this](bool) { BotaoCancelarClick(); }));
 }
 
 void TDialogoData::showEvent(QShowEvent* evento)
@@ -121,7 +121,7 @@ void TDialogoData::showEvent(QShowEvent* evento)
 
 void TDialogoData::FormActivate()
 {
-    Plataforma::CentralizarJanela(this);
+    Desktop::CentralizarJanela(this);
     EditData->setText(TextoData);
     // The entry takes the keys at once, and what is typed replaces the old value.
     EditData->selectAll();
@@ -145,7 +145,7 @@ void TDialogoData::BotaoOkClick()
     const Calc::Resultado<void> entrada =
         tipo ? Calc::ValidarEntrada(*tipo, Texto(EditData->text())) : Calc::Resultado<void>();
     if (!entrada) {
-        Plataforma::MostrarErro(Texto(entrada.Motivo()));
+        Mensagens::MostrarErro(Texto(entrada.Motivo()));
         EditData->setFocus();
     }
     // Also a rejected entry: Cancel after it hands that text back.

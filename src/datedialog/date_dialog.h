@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace Plataforma {
+namespace Controles {
 class PainelChanfrado;
 }
 
@@ -30,7 +30,7 @@ class TDialogoData : public QDialog {
     QFrame* BotoesFundo = nullptr;
     QPushButton* BotaoOk = nullptr;
     QPushButton* BotaoCancelar = nullptr;
-    Plataforma::PainelChanfrado* DialogoFundo = nullptr;
+    Controles::PainelChanfrado* DialogoFundo = nullptr;
     QLabel* EditDataTitulo = nullptr;
     QLineEdit* EditData = nullptr;
 

@@ -3,9 +3,9 @@
 // The About message, from the menu item "Sobre" and from F1.
 #include "mainwindow/about.h"
 
+#include "desktop/program.h"
 #include "mainwindow/main_window.h"
-#include "platform/message_dialog.h"
-#include "platform/program.h"
+#include "messages/message_dialog.h"
 #include "version.h"
 
 #include <QStringList>
@@ -16,7 +16,7 @@ QString TextoSobre()
 {
     // One entry per line; the list keeps the line count visible.
     static const QStringList linhas = {
-        QString::fromUtf8(Plataforma::kTituloDoPrograma) + QStringLiteral(" versão ") +
+        QString::fromUtf8(Desktop::kTituloDoPrograma) + QStringLiteral(" versão ") +
             QString::fromUtf8(kVersaoDoPrograma),
         QString(),
         QStringLiteral("Autor: Equipe Vortelix"),
@@ -55,7 +55,7 @@ QString TextoSobre()
 
 void TAplicativo::BotaoSobreClick()
 {
-    Plataforma::MostrarInformacao(TextoSobre());
+    Mensagens::MostrarInformacao(TextoSobre());
 }
 
 } // namespace Janelas

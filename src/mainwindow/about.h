@@ -3,7 +3,7 @@
 #pragma once
 // The About message: the program, its version and the ideas behind its three
 // calculators, 19 lines joined by carriage returns (the line break that
-// Plataforma::Mensagem understands), with no break after the last line.
+// Mensagens::Mensagem understands), with no break after the last line.
 
 #include <QString>
 

@@ -7,8 +7,8 @@
 #include "calc/back_conversion.h"
 #include "calc/fictional_stardate.h"
 #include "datedialog/date_dialog.h"
-#include "platform/error_report.h"
-#include "platform/message_dialog.h"
+#include "messages/error_report.h"
+#include "messages/message_dialog.h"
 #include "platform/text_conversion.h"
 
 #include <QCheckBox>
@@ -44,7 +44,7 @@ void TAplicativo::BotaoCalcularDJClick()
     const std::int64_t dias =
         Calc::DeslocamentoDiaJuliano(Texto(DataJuliana->text()), Texto(dialogoData_->TextoData));
     if (!DefinirDataTerrestre(ValorDataTerrestre() + static_cast<double>(dias))) {
-        Plataforma::MostrarErro(Texto(Calc::kErroAjusteDataTerrestre));
+        Mensagens::MostrarErro(Texto(Calc::kErroAjusteDataTerrestre));
         return;
     }
     DataHoraTerrestreChange();
@@ -66,10 +66,10 @@ void TAplicativo::CalculoDataTR(const QString& textoAntigo, const QString& texto
     // An unreadable new text ends the handling here, before anything moves,
     // in the general error report.
     const Calc::AjusteDataEstelar ajuste =
-        Plataforma::Exigir(Calc::CalculoDataTR(Texto(textoAntigo), Texto(textoNovo)));
+        Mensagens::Exigir(Calc::CalculoDataTR(Texto(textoAntigo), Texto(textoNovo)));
     if (!DefinirDataTerrestre(ValorDataTerrestre() + static_cast<double>(ajuste.dias)) ||
         !DefinirHoraTerrestre(ajuste.hora)) {
-        Plataforma::MostrarErro(Texto(Calc::kErroAjusteDataTerrestre));
+        Mensagens::MostrarErro(Texto(Calc::kErroAjusteDataTerrestre));
         return;
     }
     DataHoraTerrestreChange();
@@ -80,8 +80,8 @@ void TAplicativo::CalculoDataTF(const QString& texto)
     // A date or time that cannot be set ends the handling where it is refused
     // (the date may already be set), in the general error report.
     const Calc::DataHoraFiccional alvo = Calc::CalculoDataTF(Texto(texto));
-    Plataforma::Exigir(DefinirDataTerrestre(Plataforma::Exigir(alvo.data)));
-    Plataforma::Exigir(DefinirHoraTerrestre(Plataforma::Exigir(alvo.hora)));
+    Mensagens::Exigir(DefinirDataTerrestre(Mensagens::Exigir(alvo.data)));
+    Mensagens::Exigir(DefinirHoraTerrestre(Mensagens::Exigir(alvo.hora)));
     DataHoraTerrestreChange();
 }
 

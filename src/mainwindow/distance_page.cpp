@@ -6,9 +6,9 @@
 #include "mainwindow/main_window.h"
 
 #include "calc/distances.h"
-#include "platform/error_report.h"
-#include "platform/result_field.h"
+#include "messages/error_report.h"
 #include "platform/text_conversion.h"
+#include "widgets/result_field.h"
 
 #include <QLineEdit>
 
@@ -19,7 +19,7 @@ using Plataforma::Texto;
 void TAplicativo::ConectarPaginaDistancias()
 {
     connect(DistaValorAL, &QLineEdit::textChanged, this,
-            Plataforma::Silencioso([this](const QString&) { DistaValorALChange(); }));
+            Mensagens::Silencioso([this](const QString&) { DistaValorALChange(); }));
 }
 
 void TAplicativo::DistaValorALChange()
@@ -33,9 +33,9 @@ void TAplicativo::CalculoDistaX(const QString& anosLuz)
     const auto distancias = Calc::CalculoDistaX(Texto(anosLuz));
     if (!distancias)
         return;
-    Plataforma::EscreverResultado(DistaValorPC, Texto(distancias->parsecs));
-    Plataforma::EscreverResultado(DistaValorUA, Texto(distancias->unidadesAstronomicas));
-    Plataforma::EscreverResultado(DistaValorKM, Texto(distancias->quilometros));
+    Controles::EscreverResultado(DistaValorPC, Texto(distancias->parsecs));
+    Controles::EscreverResultado(DistaValorUA, Texto(distancias->unidadesAstronomicas));
+    Controles::EscreverResultado(DistaValorKM, Texto(distancias->quilometros));
 }
 
 } // namespace Janelas

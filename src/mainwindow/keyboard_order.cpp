@@ -9,7 +9,7 @@
 // Qt's focus chain skips whatever is hidden (the other pages) or disabled.
 #include "mainwindow/main_window.h"
 
-#include "platform/spinner.h"
+#include "widgets/spinner.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "mainwindow/layout_controls.h"
 
-#include "platform/button_face.h"
-#include "platform/glyph_button.h"
-#include "platform/icons.h"
-#include "platform/spinner.h"
+#include "widgets/button_face.h"
+#include "widgets/glyph_button.h"
+#include "widgets/icons.h"
+#include "widgets/spinner.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -72,7 +72,7 @@ QLineEdit* Resultado(QWidget* pai, const char* nome, const QString& dica, QRect 
     QLineEdit* edit = Entrada(pai, nome, QString(), dica, lugar);
     edit->setReadOnly(true);
     edit->setFont(fonte);
-    Plataforma::FundoDeFace(edit);
+    Controles::FundoDeFace(edit);
     return edit;
 }
 
@@ -93,9 +93,9 @@ AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientaca
 QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& glifo, const QString& dica,
                          QRect lugar, bool habilitado)
 {
-    auto* botao = new Plataforma::BotaoDeGlifo(pai);
+    auto* botao = new Controles::BotaoDeGlifo(pai);
     botao->setObjectName(QString::fromLatin1(nome));
-    botao->setIcon(Plataforma::Glifo(glifo));
+    botao->setIcon(Controles::Glifo(glifo));
     botao->setIconSize(QSize(16, 16));
     botao->setToolTip(dica);
     botao->setAccessibleName(dica); // a glyph alone says nothing to a screen reader

@@ -5,8 +5,8 @@
 // names the control, places it at its x,y w×h and gives it the look
 // its kind has throughout the window.
 
-#include "platform/bevel_panel.h"
-#include "platform/fonts.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/fonts.h"
 
 #include <QFont>
 #include <QRect>
@@ -20,19 +20,19 @@ class QTabBar;
 class QToolButton;
 class QWidget;
 
-namespace Plataforma {
+namespace Controles {
 class AjusteNumerico;
 }
 
 namespace Janelas {
 
-using Plataforma::PainelChanfrado;
+using Controles::PainelChanfrado;
 
 namespace Layout {
 
-using Plataforma::AjusteNumerico;
-using Plataforma::FonteEstreita;
-using Plataforma::FontePadrao;
+using Controles::AjusteNumerico;
+using Controles::FonteEstreita;
+using Controles::FontePadrao;
 
 // A label naming a field stands to its left: its right edge stays where it is
 // placed, whatever the font does to the text's width.
@@ -50,7 +50,7 @@ QLineEdit* Resultado(QWidget* pai, const char* nome, const QString& dica, QRect 
 AjusteNumerico* Ajuste(QWidget* pai, const char* nome, Qt::Orientation orientacao, QLineEdit* edit,
                        int minimo, int maximo, int posicao, const QString& dica, QRect lugar);
 
-// `glifo` names one of Plataforma::Glifo's pictures.
+// `glifo` names one of Controles::Glifo's pictures.
 QToolButton* BotaoRapido(QWidget* pai, const char* nome, const QString& glifo, const QString& dica,
                          QRect lugar, bool habilitado);
 

@@ -3,7 +3,7 @@
 // The page "Distâncias": light-years into parsecs, astronomical units and km.
 #include "mainwindow/layout_controls.h"
 #include "mainwindow/main_window.h"
-#include "platform/accessibility.h"
+#include "widgets/accessibility.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +25,7 @@ void TAplicativo::MontarPaginaDistancias()
                                    QStringLiteral("Distância em Anos-Luz"), {88, 34, 112, 21});
     DistanciaAjusteAL = Layout::Ajuste(p, "DistanciaAjusteAL", Qt::Vertical, DistaValorAL, 1, 32767,
                                        1, QStringLiteral("Ajuste da distância"), {200, 34, 16, 21});
-    Plataforma::Rotular(DistanciaTituloAL, DistaValorAL);
+    Controles::Rotular(DistanciaTituloAL, DistaValorAL);
     Separador4 = Layout::Separador(p, "Separador4", {23, 76, 185, 3});
     DistanciaTituloPC =
         RotuloDeCampo(p, "DistanciaTituloPC", QStringLiteral("Dist. (parsec):"), {20, 103, 65, 13});
@@ -40,9 +40,9 @@ void TAplicativo::MontarPaginaDistancias()
         RotuloDeCampo(p, "DistanciaTituloKM", QStringLiteral("Dist. (km):"), {38, 153, 47, 13});
     DistaValorKM = Resultado(p, "DistaValorKM", QStringLiteral("Distância em Quilômetros"),
                              {88, 149, 130, 21});
-    Plataforma::Rotular(DistanciaTituloPC, DistaValorPC);
-    Plataforma::Rotular(DistanciaTituloUA, DistaValorUA);
-    Plataforma::Rotular(DistanciaTituloKM, DistaValorKM);
+    Controles::Rotular(DistanciaTituloPC, DistaValorPC);
+    Controles::Rotular(DistanciaTituloUA, DistaValorUA);
+    Controles::Rotular(DistanciaTituloKM, DistaValorKM);
 }
 
 } // namespace Janelas

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The notification icon's popup menu.
 #include "mainwindow/main_window.h"
-#include "platform/error_report.h"
+#include "messages/error_report.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,7 +17,7 @@ void TAplicativo::MontarMenu()
         QAction* acao = MenuFlutuante->addAction(texto);
         acao->setObjectName(QString::fromLatin1(nome));
         connect(acao, &QAction::triggered, this,
-                Plataforma::Protegido([handler](bool) { handler(); }));
+                Mensagens::Protegido([handler](bool) { handler(); }));
         return acao;
     };
     auto separador = [this](const char* nome) {
@@ -33,7 +33,7 @@ void TAplicativo::MontarMenu()
     MenuFinalizar =
         item("MenuFinalizar", QStringLiteral("Finalizar"), [this] { BotaoFecharClick(); });
     connect(MenuFlutuante, &QMenu::aboutToShow, this,
-            Plataforma::Protegido([this] { MenuFlutuantePopup(); }));
+            Mensagens::Protegido([this] { MenuFlutuantePopup(); }));
 }
 
 } // namespace Janelas

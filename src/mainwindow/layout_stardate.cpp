@@ -5,12 +5,12 @@
 
 #include "calc/calendar.h"
 #include "mainwindow/layout_controls.h"
-#include "platform/accessibility.h"
 #include "platform/date_values.h"
-#include "platform/section_click.h"
 #include "platform/text_conversion.h"
-#include "platform/time_field.h"
 #include "util/format_settings.h"
+#include "widgets/accessibility.h"
+#include "widgets/section_click.h"
+#include "widgets/time_field.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -78,15 +78,15 @@ void TAplicativo::MontarPaginaData()
     DataTerrestre->setDate(inicio.date());
     DataTerrestre->setEnabled(false);
     DataTerrestre->setGeometry(84, 10, 90, 21);
-    Plataforma::SelecionarSecaoAoClicar(DataTerrestre);
-    Plataforma::Rotular(DataConvencionalTitulo, DataTerrestre);
+    Controles::SelecionarSecaoAoClicar(DataTerrestre);
+    Controles::Rotular(DataConvencionalTitulo, DataTerrestre);
     BotaoAjustar = Layout::BotaoRapido(caixa, "BotaoAjustar", QStringLiteral("relogio"),
                                        QStringLiteral("Ajustar data e hora automaticamente"),
                                        {175, 10, 23, 21}, false);
 
     HoraConvencionalTitulo = Layout::RotuloDeCampo(caixa, "HoraConvencionalTitulo",
                                                    QStringLiteral("Hora:"), {57, 44, 26, 13});
-    HoraTerrestre = new Plataforma::CampoDeHora(caixa);
+    HoraTerrestre = new Controles::CampoDeHora(caixa);
     HoraTerrestre->setObjectName(QStringLiteral("HoraTerrestre"));
     HoraTerrestre->setLocale(portugues);
     HoraTerrestre->setDisplayFormat(QStringLiteral("HH") + Literal(formatos.separadorHora) +
@@ -99,8 +99,8 @@ void TAplicativo::MontarPaginaData()
     // under it), so that a new time repaints only the text, not what lies
     // behind it.
     HoraTerrestre->findChild<QLineEdit*>()->setAutoFillBackground(true);
-    Plataforma::SelecionarSecaoAoClicar(HoraTerrestre);
-    Plataforma::Rotular(HoraConvencionalTitulo, HoraTerrestre);
+    Controles::SelecionarSecaoAoClicar(HoraTerrestre);
+    Controles::Rotular(HoraConvencionalTitulo, HoraTerrestre);
     BotaoEditar = Layout::BotaoRapido(caixa, "BotaoEditar", QStringLiteral("editar"),
                                       QStringLiteral("Ajustar data e hora manualmente"),
                                       {175, 40, 23, 21}, true);
@@ -109,7 +109,7 @@ void TAplicativo::MontarPaginaData()
                                               QStringLiteral("Dia Juliano:"), {28, 74, 55, 13});
     DataJuliana =
         Layout::Resultado(caixa, "DataJuliana", QString(), {84, 70, 90, 21}, Layout::FontePadrao());
-    Plataforma::Rotular(DataJulianaTitulo, DataJuliana);
+    Controles::Rotular(DataJulianaTitulo, DataJuliana);
     BotaoCalcularDJ =
         Layout::BotaoRapido(caixa, "BotaoCalcularDJ", QStringLiteral("calculadora"),
                             QStringLiteral("Calcular data convencional a partir do dia juliano"),
@@ -120,7 +120,7 @@ void TAplicativo::MontarPaginaData()
     QFont negrito = Layout::FontePadrao();
     negrito.setBold(true);
     DataEstelar = Layout::Resultado(caixa, "DataEstelar", QString(), {84, 100, 90, 21}, negrito);
-    Plataforma::Rotular(DataEstelarTitulo, DataEstelar);
+    Controles::Rotular(DataEstelarTitulo, DataEstelar);
     BotaoCalcularDE =
         Layout::BotaoRapido(caixa, "BotaoCalcularDE", QStringLiteral("calculadora"),
                             QStringLiteral("Calcular data convencional a partir da data estelar"),

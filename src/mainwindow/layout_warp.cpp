@@ -3,8 +3,8 @@
 // The page "Dobra Espacial": the FDT, FTD and DTF sub-pages and the help text.
 #include "mainwindow/layout_controls.h"
 #include "mainwindow/main_window.h"
-#include "platform/accessibility.h"
-#include "platform/spinner.h"
+#include "widgets/accessibility.h"
+#include "widgets/spinner.h"
 
 #include <QByteArray>
 #include <QLabel>
@@ -137,11 +137,11 @@ void TAplicativo::MontarPaginaDobraFDT()
     VelocidadeMult1->setFont(pontoNaGrade);
     VelocidadeReal1 =
         Resultado(p, "VelocidadeReal1", QStringLiteral("Velocidade (em km/s)"), {88, 136, 130, 21});
-    Plataforma::Rotular(FatorTitulo1, FatorValor1);
-    Plataforma::Rotular(DistanciaTitulo1, DistaValor1);
-    Plataforma::Rotular(TempoTitulo1, TempoTotalReal1);
+    Controles::Rotular(FatorTitulo1, FatorValor1);
+    Controles::Rotular(DistanciaTitulo1, DistaValor1);
+    Controles::Rotular(TempoTitulo1, TempoTotalReal1);
     // One label for both speeds: each is named by its hint, which gives the unit.
-    Plataforma::Rotular(VelocidadeTitulo1, VelocidadeMult1, VelocidadeMult1->toolTip());
+    Controles::Rotular(VelocidadeTitulo1, VelocidadeMult1, VelocidadeMult1->toolTip());
     VelocidadeReal1->setAccessibleName(VelocidadeReal1->toolTip());
 }
 
@@ -187,7 +187,7 @@ void TAplicativo::MontarBlocoDeTempo(QWidget* pai, int subPagina)
                                           QString::fromLatin1(campo.unidade),
                                           {160, y + 4, campo.larguraUnidade, 13});
         // Named by the hint: "Anos" says the unit better than "Ano(s)".
-        Plataforma::Rotular(unidade, edit, dica);
+        Controles::Rotular(unidade, edit, dica);
         this->*linhas[bloco][i].edit = edit;
         this->*linhas[bloco][i].ajuste = ajuste;
         this->*linhas[bloco][i].unidade = unidade;
@@ -210,8 +210,8 @@ void TAplicativo::MontarPaginaDobraFTD()
     DistanciaTitulo2 =
         RotuloDeCampo(p, "DistanciaTitulo2", QStringLiteral("Distância (a.l):"), {18, 140, 67, 13});
     DistaValor2 = Resultado(p, "DistaValor2", kDistanciaAL, {88, 136, 130, 21});
-    Plataforma::Rotular(FatorTitulo2, FatorValor2);
-    Plataforma::Rotular(DistanciaTitulo2, DistaValor2);
+    Controles::Rotular(FatorTitulo2, FatorValor2);
+    Controles::Rotular(DistanciaTitulo2, DistaValor2);
 }
 
 // The distance is the input at the top, the factor the result below.
@@ -228,8 +228,8 @@ void TAplicativo::MontarPaginaDobraDTF()
     FatorTitulo3 =
         RotuloDeCampo(p, "FatorTitulo3", QStringLiteral("Fator de Dobra:"), {11, 140, 74, 13});
     FatorValor3 = Resultado(p, "FatorValor3", kFatorDeDobra, {88, 136, 130, 21});
-    Plataforma::Rotular(DistanciaTitulo3, DistaValor3);
-    Plataforma::Rotular(FatorTitulo3, FatorValor3);
+    Controles::Rotular(DistanciaTitulo3, DistaValor3);
+    Controles::Rotular(FatorTitulo3, FatorValor3);
 }
 
 // The memo fills the panel inside its bevels and border.

@@ -7,10 +7,10 @@
 
 #include "datedialog/date_dialog.h"
 #include "mainwindow/layout_controls.h"
-#include "platform/error_report.h"
-#include "platform/fonts.h"
-#include "platform/key_filter.h"
-#include "platform/spinner.h"
+#include "messages/error_report.h"
+#include "widgets/fonts.h"
+#include "widgets/key_filter.h"
+#include "widgets/spinner.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -49,7 +49,7 @@ QWidget* NovaPagina(QTabWidget* paginas, const char* nome, const QString& aba)
 // escape: a failure goes to the general error report.
 template <class F> void ExecutarProtegido(F&& f)
 {
-    Plataforma::Protegido(std::forward<F>(f))();
+    Mensagens::Protegido(std::forward<F>(f))();
 }
 
 } // namespace
@@ -58,7 +58,7 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
 {
     Aplicativo = this;
     setObjectName(QStringLiteral("Aplicativo"));
-    setFont(Plataforma::FontePadrao());
+    setFont(Controles::FontePadrao());
     setFixedSize(244, 232);
 
     Paginas = new QTabWidget(this);
@@ -73,7 +73,7 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
     // never show them); until then only their tabs exist.
     PaginaDobra = NovaPagina(Paginas, "PaginaDobra", QStringLiteral("Dobra Espacial"));
     PaginaDistancias = NovaPagina(Paginas, "PaginaDistancias", QStringLiteral("Distâncias"));
-    connect(Paginas, &QTabWidget::currentChanged, this, Plataforma::Protegido([this](int) {
+    connect(Paginas, &QTabWidget::currentChanged, this, Mensagens::Protegido([this](int) {
                 if (Paginas->currentWidget() != PaginaData)
                     MontarPaginasRestantes();
             }));
@@ -90,7 +90,7 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
 
 std::unique_ptr<TAplicativo> CriarAplicativo()
 {
-    const Plataforma::FonteDaAplicacaoDurante fonte(Plataforma::FontePadrao());
+    const Controles::FonteDaAplicacaoDurante fonte(Controles::FontePadrao());
     return std::make_unique<TAplicativo>();
 }
 
@@ -110,7 +110,7 @@ void TAplicativo::AgendarConclusaoDoInicio()
         return;
     conclusaoAgendada_ = true;
     // Queued: the paint that asks for it is flushed to the screen first.
-    QMetaObject::invokeMethod(this, Plataforma::Protegido([this] { ConcluirInicio(); }),
+    QMetaObject::invokeMethod(this, Mensagens::Protegido([this] { ConcluirInicio(); }),
                               Qt::QueuedConnection);
 }
 
@@ -118,7 +118,7 @@ TDialogoData* TAplicativo::Dialogo()
 {
     if (!dialogoData_) {
         // Its edit too would lay its text out in the application's font first.
-        const Plataforma::FonteDaAplicacaoDurante fonte(Plataforma::FontePadrao());
+        const Controles::FonteDaAplicacaoDurante fonte(Controles::FontePadrao());
         dialogoData_ = std::make_unique<TDialogoData>();
         DialogoData = dialogoData_.get();
     }
@@ -130,7 +130,7 @@ void TAplicativo::MontarPaginasRestantes()
     if (PaginaDobraPaginas)
         return;
     // Their edits too would lay their text out in the application's font first.
-    const Plataforma::FonteDaAplicacaoDurante fonte(Plataforma::FontePadrao());
+    const Controles::FonteDaAplicacaoDurante fonte(Controles::FontePadrao());
     MontarPaginaDobra();
     MontarPaginaDistancias();
     PaginaDobraPaginas->setCurrentWidget(PaginaDobraPagina1);
@@ -174,9 +174,9 @@ void TAplicativo::InstalarFiltro(QWidget* raiz)
 
 void TAplicativo::FiltrarEditsNumericos()
 {
-    auto* filtro = new Plataforma::FiltroDeTeclas(
-        [this](QChar& tecla) { return NumeroKeyPress(tecla); },
-        Plataforma::FiltroDeTeclas::TeclasDeDialogo::Filtradas, this);
+    auto* filtro =
+        new Controles::FiltroDeTeclas([this](QChar& tecla) { return NumeroKeyPress(tecla); },
+                                      Controles::FiltroDeTeclas::TeclasDeDialogo::Filtradas, this);
     for (QLineEdit* edit :
          {FatorValor1, DistaValor1, FatorValor2, TempoTotalReal2a, TempoTotalReal2d,
           TempoTotalReal2h, TempoTotalReal2m, DistaValor3, TempoTotalReal3a, TempoTotalReal3d,

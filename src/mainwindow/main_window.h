@@ -18,7 +18,7 @@
 //   about.cpp             the About message
 
 #include "calc/result.h"
-#include "platform/time_field.h"
+#include "widgets/time_field.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -41,13 +41,13 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 
-namespace Plataforma {
+namespace Controles {
 class AjusteNumerico;
 }
 
 namespace Janelas {
 
-using Plataforma::AjusteNumerico;
+using Controles::AjusteNumerico;
 class TDialogoData;
 
 class TAplicativo : public QWidget {
@@ -73,7 +73,7 @@ class TAplicativo : public QWidget {
     QDateEdit* DataTerrestre = nullptr;
     QToolButton* BotaoAjustar = nullptr;
     QLabel* HoraConvencionalTitulo = nullptr;
-    Plataforma::CampoDeHora* HoraTerrestre = nullptr;
+    Controles::CampoDeHora* HoraTerrestre = nullptr;
     QToolButton* BotaoEditar = nullptr;
     QLabel* DataJulianaTitulo = nullptr;
     QLineEdit* DataJuliana = nullptr;
@@ -330,7 +330,7 @@ extern TAplicativo* Aplicativo;
 
 // The main window as the program makes it at start: its controls are built
 // while the application's font has the window's faces, so that none lays text
-// out in a face it does not keep (see Plataforma::FonteDaAplicacaoDurante).
+// out in a face it does not keep (see Controles::FonteDaAplicacaoDurante).
 std::unique_ptr<TAplicativo> CriarAplicativo();
 
 } // namespace Janelas

@@ -8,13 +8,13 @@
 #include "calc/calendar.h"
 #include "calc/civil_stardate.h"
 #include "calc/fictional_stardate.h"
+#include "messages/error_report.h"
+#include "messages/message_dialog.h"
 #include "platform/date_values.h"
-#include "platform/error_report.h"
-#include "platform/message_dialog.h"
-#include "platform/result_field.h"
 #include "platform/text_conversion.h"
-#include "platform/time_field.h"
 #include "util/date_text.h"
+#include "widgets/result_field.h"
+#include "widgets/time_field.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -35,20 +35,20 @@ using Plataforma::Texto;
 void TAplicativo::ConectarPaginaData()
 {
     // Only the user's edits arrive here: code sets the pickers with signals blocked.
-    auto mudanca = Plataforma::Protegido([this] { DataHoraTerrestreChange(); });
+    auto mudanca = Mensagens::Protegido([this] { DataHoraTerrestreChange(); });
     connect(DataTerrestre, &QDateEdit::dateChanged, this, [mudanca](QDate) { mudanca(); });
     connect(HoraTerrestre, &QTimeEdit::timeChanged, this, [mudanca](QTime) { mudanca(); });
     connect(BotaoAjustar, &QToolButton::clicked, this,
-            Plataforma::Protegido([this](bool) { BotaoAjustarClick(); }));
+            Mensagens::Protegido([this](bool) { BotaoAjustarClick(); }));
     connect(BotaoEditar, &QToolButton::clicked, this,
-            Plataforma::Protegido([this](bool) { BotaoEditarClick(); }));
+            Mensagens::Protegido([this](bool) { BotaoEditarClick(); }));
     connect(BotaoCalcularDJ, &QToolButton::clicked, this,
-            Plataforma::Protegido([this](bool) { BotaoCalcularDJClick(); }));
+            Mensagens::Protegido([this](bool) { BotaoCalcularDJClick(); }));
     connect(BotaoCalcularDE, &QToolButton::clicked, this,
-            Plataforma::Protegido([this](bool) { BotaoCalcularDEClick(); }));
+            Mensagens::Protegido([this](bool) { BotaoCalcularDEClick(); }));
     // clicked: the user's tick by mouse or keyboard, after the box has its new state.
     connect(OpcaoFormato, &QCheckBox::clicked, this,
-            Plataforma::Protegido([this](bool) { OpcaoFormatoClick(); }));
+            Mensagens::Protegido([this](bool) { OpcaoFormatoClick(); }));
 }
 
 // The clock: one tick a second, which the automatic mode follows.
@@ -57,7 +57,7 @@ void TAplicativo::MontarRelogio()
     Contador = new QTimer(this);
     Contador->setObjectName(QStringLiteral("Contador"));
     Contador->setInterval(1000);
-    connect(Contador, &QTimer::timeout, this, Plataforma::Protegido([this] { ContadorTimer(); }));
+    connect(Contador, &QTimer::timeout, this, Mensagens::Protegido([this] { ContadorTimer(); }));
     Contador->start();
 }
 
@@ -128,7 +128,7 @@ void TAplicativo::DataHoraTerrestreChange()
 {
     // The texts written before a failure stay.
     if (!CalculoDataEX(ValorDataTerrestre(), ValorHoraTerrestre()))
-        Plataforma::MostrarErro(Texto(Calc::kErroCalculoDataEstelar));
+        Mensagens::MostrarErro(Texto(Calc::kErroCalculoDataEstelar));
 }
 
 bool TAplicativo::CalculoDataEX(double data, double hora)
@@ -152,9 +152,9 @@ bool TAplicativo::CalculoDataER(double data, double hora)
     figurasCivis_.reset();
     const Calc::DataCivil civil = Calc::CalculoDataER(data, hora);
     if (!civil.diaJuliano) // the figures then carry the fallback 0
-        Plataforma::MostrarErro(Texto(Calc::kErroCalculoDataEstelar));
-    Plataforma::EscreverResultado(DataJuliana, Texto(civil.textoDiaJuliano));
-    Plataforma::EscreverResultado(DataEstelar, Texto(civil.dataEstelar));
+        Mensagens::MostrarErro(Texto(Calc::kErroCalculoDataEstelar));
+    Controles::EscreverResultado(DataJuliana, Texto(civil.textoDiaJuliano));
+    Controles::EscreverResultado(DataEstelar, Texto(civil.dataEstelar));
     if (!civil.dataPorExtenso)
         return false;
     const QString extenso = Texto(*civil.dataPorExtenso);
@@ -175,9 +175,9 @@ bool TAplicativo::CalculoDataEF(double data, double hora)
         return false;
     if (!DataJuliana->text().isEmpty())
         DataJuliana->clear();
-    Plataforma::EscreverResultado(DataEstelar, Texto(ficcional->dataEstelar));
+    Controles::EscreverResultado(DataEstelar, Texto(ficcional->dataEstelar));
     if (ficcional->anoInferior)
-        Plataforma::MostrarInformacao(Texto(Calc::kMensagemAnoInferior));
+        Mensagens::MostrarInformacao(Texto(Calc::kMensagemAnoInferior));
     return true;
 }
 
@@ -225,7 +225,7 @@ void TAplicativo::ContadorTimer()
 void TAplicativo::RelatarFalhaDoRelogio(const Calc::Resultado<void>& falha)
 {
     if (!std::exchange(falhaDoRelogioRelatada_, true))
-        Plataforma::Exigir(falha);
+        Mensagens::Exigir(falha);
 }
 
 // A hidden window's clock rests: no wake-ups for a page nobody sees. Shown
@@ -257,7 +257,7 @@ void TAplicativo::OpcaoFormatoClick()
     // counterpart (29 February, a year past 9999) ends the click in the
     // general error report.
     if (DataTerrestre->isEnabled())
-        Plataforma::Exigir(
+        Mensagens::Exigir(
             DefinirDataTerrestre(Util::DeslocarEra(ficcional ? '+' : '-', ValorDataTerrestre())));
     if (DataTerrestre->isEnabled() && HoraTerrestre->isEnabled())
         DataHoraTerrestreChange();

@@ -4,10 +4,10 @@
 // ending the program.
 #include "mainwindow/main_window.h"
 
+#include "desktop/program.h"
+#include "messages/error_report.h"
 #include "platform/date_values.h"
-#include "platform/error_report.h"
-#include "platform/icons.h"
-#include "platform/program.h"
+#include "widgets/icons.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,14 +22,14 @@ namespace Janelas {
 
 void TAplicativo::FormCreate()
 {
-    const QString titulo = QString::fromUtf8(Plataforma::kTituloDoPrograma);
+    const QString titulo = QString::fromUtf8(Desktop::kTituloDoPrograma);
     setWindowTitle(titulo);
     // The application's title. Not the display name: Qt would append that to
     // the caption of every message box ("Erro — Calculadora Zendralítica").
     QApplication::setApplicationName(titulo);
     // The 30 s hint display is applied where the hints are shown (main_window.cpp).
 
-    const QIcon icone = Plataforma::IconeDaJanela();
+    const QIcon icone = Controles::IconeDaJanela();
     setWindowIcon(icone);
     QApplication::setWindowIcon(icone);
 
@@ -42,14 +42,14 @@ void TAplicativo::FormCreate()
 
 void TAplicativo::MontarIcone()
 {
-    const QString titulo = QString::fromUtf8(Plataforma::kTituloDoPrograma);
-    DadosIcone = new QSystemTrayIcon(Plataforma::IconeDaBandeja(), this);
+    const QString titulo = QString::fromUtf8(Desktop::kTituloDoPrograma);
+    DadosIcone = new QSystemTrayIcon(Controles::IconeDaBandeja(), this);
     DadosIcone->setObjectName(QStringLiteral("DadosIcone"));
     DadosIcone->setToolTip(titulo);
     // No setContextMenu: the menu opens from MensagemBandeja, like every other
     // mouse action, and MenuFlutuantePopup runs on its aboutToShow.
     connect(DadosIcone, &QSystemTrayIcon::activated, this,
-            Plataforma::Protegido(
+            Mensagens::Protegido(
                 [this](QSystemTrayIcon::ActivationReason motivo) { MensagemBandeja(motivo); }));
     DadosIcone->show();
 }

@@ -9,10 +9,10 @@
 
 #include "calc/numeric_keys.h"
 #include "calc/warp.h"
-#include "platform/error_report.h"
-#include "platform/message_dialog.h"
-#include "platform/result_field.h"
+#include "messages/error_report.h"
+#include "messages/message_dialog.h"
 #include "platform/text_conversion.h"
+#include "widgets/result_field.h"
 
 #include <QLineEdit>
 #include <string>
@@ -21,7 +21,7 @@ namespace Janelas {
 
 namespace {
 
-using Plataforma::MostrarErro;
+using Mensagens::MostrarErro;
 using Plataforma::Texto;
 
 // Validates a factor edit. On a factor out of range the message is shown and
@@ -43,11 +43,11 @@ bool FatorAceito(QLineEdit* fator)
 
 void TAplicativo::ConectarPaginaDobra()
 {
-    const auto fdtFator = Plataforma::Silencioso([this](const QString&) { FatorValor1Change(); });
+    const auto fdtFator = Mensagens::Silencioso([this](const QString&) { FatorValor1Change(); });
     const auto fdtDistancia =
-        Plataforma::Silencioso([this](const QString&) { DistaValor1Change(); });
-    const auto ftd = Plataforma::Silencioso([this](const QString&) { FatorValor2Change(); });
-    const auto dtf = Plataforma::Silencioso([this](const QString&) { DistaValor3Change(); });
+        Mensagens::Silencioso([this](const QString&) { DistaValor1Change(); });
+    const auto ftd = Mensagens::Silencioso([this](const QString&) { FatorValor2Change(); });
+    const auto dtf = Mensagens::Silencioso([this](const QString&) { DistaValor3Change(); });
 
     connect(FatorValor1, &QLineEdit::textChanged, this, fdtFator);
     connect(DistaValor1, &QLineEdit::textChanged, this, fdtDistancia);
@@ -90,12 +90,12 @@ void TAplicativo::CalculoDobra1(const QString& fator, const QString& distancia)
     const auto resultado = Calc::CalculoDobra1(Texto(fator), Texto(distancia));
     if (!resultado)
         return;
-    Plataforma::EscreverResultado(TempoTotalReal1, Texto(resultado->tempo));
+    Controles::EscreverResultado(TempoTotalReal1, Texto(resultado->tempo));
     // Placeholders and "Infinito" leave the hint with the last computed time.
     if (resultado->dica)
         TempoTotalReal1->setToolTip(Texto(*resultado->dica));
-    Plataforma::EscreverResultado(VelocidadeMult1, Texto(resultado->velocidadeMultiplo));
-    Plataforma::EscreverResultado(VelocidadeReal1, Texto(resultado->velocidadeReal));
+    Controles::EscreverResultado(VelocidadeMult1, Texto(resultado->velocidadeMultiplo));
+    Controles::EscreverResultado(VelocidadeReal1, Texto(resultado->velocidadeReal));
 }
 
 // --- FTD: factor and time give the distance -----------------------------------
@@ -113,7 +113,7 @@ void TAplicativo::CalculoDobra2(const QString& fator, const QString& anos, const
     const auto distancia =
         Calc::CalculoDobra2(Texto(fator), Texto(anos), Texto(dias), Texto(horas), Texto(minutos));
     if (distancia)
-        Plataforma::EscreverResultado(DistaValor2, Texto(distancia->distancia));
+        Controles::EscreverResultado(DistaValor2, Texto(distancia->distancia));
 }
 
 // --- DTF: distance and time give the factor -----------------------------------
@@ -131,10 +131,10 @@ void TAplicativo::CalculoDobra3(const QString& distancia, const QString& anos, c
                                                Texto(horas), Texto(minutos));
     if (!resultado)
         return;
-    Plataforma::EscreverResultado(FatorValor3, Texto(resultado->fator));
+    Controles::EscreverResultado(FatorValor3, Texto(resultado->fator));
     // Shown on every change that stays above the limit: each one recomputes.
     if (resultado->limite)
-        Plataforma::MostrarInformacao(Texto(Calc::kMensagemLimiteTeorico));
+        Mensagens::MostrarInformacao(Texto(Calc::kMensagemLimiteTeorico));
 }
 
 } // namespace Janelas

@@ -5,8 +5,8 @@
 // modifiers from any control, the tray menu's "Sobre").
 #include "window_fixture.h"
 
+#include "desktop/program.h"
 #include "mainwindow/about.h"
-#include "platform/program.h"
 #include "version.h"
 
 #include <QAction>

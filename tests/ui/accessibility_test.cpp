@@ -6,7 +6,7 @@
 // exactly what they hold; the spinners can be worked through their actions.
 #include "window_fixture.h"
 
-#include "platform/spinner.h"
+#include "widgets/spinner.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>

@@ -5,7 +5,7 @@
 // dialog.
 #include "window_fixture.h"
 
-#include "platform/program.h"
+#include "desktop/program.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -6,8 +6,8 @@
 // stay visible. Measured on the pixels the window paints.
 #include "window_fixture.h"
 
-#include "platform/bevel_panel.h"
-#include "platform/spinner.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/spinner.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

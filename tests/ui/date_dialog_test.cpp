@@ -5,7 +5,7 @@
 // dialog open on a rejected entry.
 #include "window_fixture.h"
 
-#include "platform/bevel_panel.h"
+#include "widgets/bevel_panel.h"
 
 #include <QClipboard>
 #include <QFrame>

@@ -11,7 +11,7 @@
 
 #include "calc/distances.h"
 #include "calc/warp.h"
-#include "platform/spinner.h"
+#include "widgets/spinner.h"
 
 #include <QCheckBox>
 #include <QImage>

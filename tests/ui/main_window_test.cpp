@@ -6,9 +6,9 @@
 // keyboard order.
 #include "window_fixture.h"
 
-#include "platform/bevel_panel.h"
-#include "platform/spinner.h"
 #include "util/format_settings.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/spinner.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -317,7 +317,7 @@ TEST_F(JanelaPrincipal, EveryControlSitsInItsPanelInItsRowAndColumn)
     Mostrar();
     for (const Painel& painel : kPaineis) {
         SCOPED_TRACE(painel.nome);
-        auto* pai = Controle<Plataforma::PainelChanfrado>(QString::fromLatin1(painel.nome));
+        auto* pai = Controle<Controles::PainelChanfrado>(QString::fromLatin1(painel.nome));
         ASSERT_NE(pai, nullptr);
         // A page's panels are laid out while the page is shown.
         for (QWidget* w = pai; w; w = w->parentWidget()) {

@@ -3,11 +3,11 @@
 // The message dialog and the general error report as real modal boxes, the
 // answerer that takes them over in the window tests (it must be told what the
 // real box shows), and the test helper that answers modal windows.
+#include "desktop/program.h"
+#include "messages/error_report.h"
+#include "messages/message_dialog.h"
+#include "messages/system_sound.h"
 #include "modal_answerer.h"
-#include "platform/error_report.h"
-#include "platform/message_dialog.h"
-#include "platform/program.h"
-#include "platform/system_sound.h"
 #include "util/failure.h"
 
 #include <QAbstractButton>
@@ -24,7 +24,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-using namespace Plataforma;
+using namespace Desktop;
+using namespace Mensagens;
 
 namespace {
 
@@ -98,12 +99,12 @@ class MensagemTest : public ::testing::Test {
 
     void SetUp() override
     {
-        Plataforma::DefinirObservadorDeSom([this](TipoMensagem tipo) {
+        Mensagens::DefinirObservadorDeSom([this](TipoMensagem tipo) {
             sons.push_back({tipo, QApplication::activeModalWidget() != nullptr,
                             respondedor != nullptr ? respondedor->Mensagens().size() : -1});
         });
     }
-    void TearDown() override { Plataforma::DefinirObservadorDeSom({}); }
+    void TearDown() override { Mensagens::DefinirObservadorDeSom({}); }
 };
 
 } // namespace
@@ -445,7 +446,7 @@ TEST_F(MensagemTest, DialogIsDisposedOfOnlyOnceBackInTheEventLoop)
 
 TEST_F(MensagemTest, UncaughtFailureOfAHandlerIsShownAndTheHandlerReturns)
 {
-    auto tratador = Plataforma::Protegido([](int valor) {
+    auto tratador = Mensagens::Protegido([](int valor) {
         if (valor > 0) {
             throw Util::Falha("Valor inválido: \"7\".");
         }

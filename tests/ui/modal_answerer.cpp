@@ -29,12 +29,12 @@ RespondedorModal::RespondedorModal(Caixas caixas)
 RespondedorModal::~RespondedorModal()
 {
     qApp->removeEventFilter(this);
-    Plataforma::DefinirRespondedorDeMensagens({});
+    Mensagens::DefinirRespondedorDeMensagens({});
     --vivos;
 }
 
 void RespondedorModal::DefinirResposta(
-    std::function<int(const Plataforma::MensagemExibida&)> resposta)
+    std::function<int(const Mensagens::MensagemExibida&)> resposta)
 {
     resposta_ = std::move(resposta);
 }
@@ -47,18 +47,18 @@ void RespondedorModal::DefinirAcao(std::function<void(QWidget*)> acao)
 void RespondedorModal::UsarCaixas(Caixas caixas)
 {
     if (caixas == Caixas::Reais) {
-        Plataforma::DefinirRespondedorDeMensagens({});
+        Mensagens::DefinirRespondedorDeMensagens({});
         return;
     }
-    Plataforma::DefinirRespondedorDeMensagens([this](const Plataforma::MensagemExibida& exibida) {
+    Mensagens::DefinirRespondedorDeMensagens([this](const Mensagens::MensagemExibida& exibida) {
         mensagens_.append(exibida);
         return resposta_ ? resposta_(exibida) : exibida.botaoPadrao;
     });
 }
 
-Plataforma::MensagemExibida RespondedorModal::Exibida(const QWidget* janela)
+Mensagens::MensagemExibida RespondedorModal::Exibida(const QWidget* janela)
 {
-    Plataforma::MensagemExibida exibida;
+    Mensagens::MensagemExibida exibida;
     const auto* caixa = qobject_cast<const QMessageBox*>(janela);
     if (caixa == nullptr)
         return exibida;

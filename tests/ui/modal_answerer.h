@@ -4,7 +4,7 @@
 // RespondedorModal: answers everything modal that a test opens, so that no
 // test blocks in a nested exec() and nothing is polled.
 //
-// - Message boxes (Plataforma::Mensagem and the general error report) are
+// - Message boxes (Mensagens::Mensagem and the general error report) are
 //   taken by the platform's answerer: each one is recorded as it would show
 //   and closed at once with the button the test chose, by default the box's
 //   default button (the close box when it has none).
@@ -20,7 +20,7 @@
 // One answerer at a time: it sets the process-wide message answerer and an
 // event filter on the application.
 
-#include "platform/message_dialog.h"
+#include "messages/message_dialog.h"
 
 #include <QList>
 #include <QObject>
@@ -38,11 +38,11 @@ class RespondedorModal : public QObject {
     RespondedorModal& operator=(const RespondedorModal&) = delete;
 
     // The message boxes shown so far, in order.
-    const QList<Plataforma::MensagemExibida>& Mensagens() const { return mensagens_; }
+    const QList<Mensagens::MensagemExibida>& Mensagens() const { return mensagens_; }
 
     // For boxes taken over: the index of the button that closes each one, or
     // -1 for the close box. Empty restores the default button.
-    void DefinirResposta(std::function<int(const Plataforma::MensagemExibida&)> resposta);
+    void DefinirResposta(std::function<int(const Mensagens::MensagemExibida&)> resposta);
 
     // Runs at each showing of a modal window; empty restores the default answer.
     void DefinirAcao(std::function<void(QWidget* janela)> acao);
@@ -50,7 +50,7 @@ class RespondedorModal : public QObject {
     void UsarCaixas(Caixas caixas);
 
     // What a real message box shows: its buttons from left to right.
-    static Plataforma::MensagemExibida Exibida(const QWidget* caixa);
+    static Mensagens::MensagemExibida Exibida(const QWidget* caixa);
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -58,7 +58,7 @@ class RespondedorModal : public QObject {
   private:
     void Atender(QWidget* janela);
 
-    QList<Plataforma::MensagemExibida> mensagens_;
-    std::function<int(const Plataforma::MensagemExibida&)> resposta_;
+    QList<Mensagens::MensagemExibida> mensagens_;
+    std::function<int(const Mensagens::MensagemExibida&)> resposta_;
     std::function<void(QWidget*)> acao_;
 };

@@ -20,8 +20,8 @@
 #include "calc/distances.h"
 #include "calc/fictional_stardate.h"
 #include "calc/warp.h"
-#include "platform/program.h"
-#include "platform/spinner.h"
+#include "desktop/program.h"
+#include "widgets/spinner.h"
 
 #include <QAction>
 #include <QCheckBox>

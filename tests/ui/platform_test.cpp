@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The platform layer: date values, locale conventions, window centring and
 // the single-instance lock.
+#include "desktop/locale_setup.h"
+#include "desktop/single_instance.h"
+#include "desktop/window_placement.h"
 #include "platform/date_values.h"
-#include "platform/locale_setup.h"
-#include "platform/single_instance.h"
-#include "platform/window_placement.h"
 #include "util/date_text.h"
 #include "util/format_settings.h"
 
@@ -112,7 +112,7 @@ TEST(Locale, SeparatorsComeFromQtsLocaleData)
         const QLocale locale(caso.lingua, caso.territorio);
         SCOPED_TRACE(locale.name().toStdString());
         Util::Configuracao() = Util::Formatos{};
-        Plataforma::AplicarConvencoes(locale, 2026);
+        Desktop::AplicarConvencoes(locale, 2026);
         const Util::Formatos& f = Util::Configuracao();
         EXPECT_EQ(f.separadorDecimal, caso.decimal);
         if (caso.milhares != nullptr) {
@@ -138,7 +138,7 @@ TEST(Locale, EveryLocaleGivesVisibleSeparatorsThatReadBack)
     for (const QLocale& locale : locales) {
         SCOPED_TRACE(locale.name().toStdString());
         Util::Configuracao() = Util::Formatos{};
-        Plataforma::AplicarConvencoes(locale, 2026);
+        Desktop::AplicarConvencoes(locale, 2026);
         const Util::Formatos& f = Util::Configuracao();
         for (const std::string* separador : {&f.separadorData, &f.separadorHora}) {
             const QString texto = QString::fromStdString(*separador);
@@ -166,12 +166,12 @@ TEST(CentralizarJanela, CentresTheOuterSizeOnThePrimaryScreenDroppingFractionsTo
         QWidget janela;
         janela.resize(tamanho);
         janela.show();
-        Plataforma::CentralizarJanela(&janela);
+        Desktop::CentralizarJanela(&janela);
         const QRect externo = janela.frameGeometry();
         EXPECT_EQ(externo.x() - tela.x(), (tela.width() - externo.width()) / 2);
         EXPECT_EQ(externo.y() - tela.y(), (tela.height() - externo.height()) / 2);
     }
-    Plataforma::CentralizarJanela(nullptr); // swallowed
+    Desktop::CentralizarJanela(nullptr); // swallowed
 }
 
 // --- Single instance ------------------------------------------------------------
@@ -206,7 +206,7 @@ class VariavelDeAmbiente {
 };
 
 const QString kNome = QStringLiteral("Calculadora Zendralítica");
-using Bloqueio = Plataforma::InstanciaUnica::Bloqueio;
+using Bloqueio = Desktop::InstanciaUnica::Bloqueio;
 
 } // namespace
 
@@ -217,9 +217,9 @@ TEST(InstanciaUnica, SecondHolderIsRefusedUntilTheFirstEnds)
     const QByteArray caminho = QFile::encodeName(execucao.path());
     VariavelDeAmbiente xdg("XDG_RUNTIME_DIR", &caminho);
 
-    auto primeira = std::make_unique<Plataforma::InstanciaUnica>(kNome);
-    Plataforma::InstanciaUnica segunda(kNome);
-    Plataforma::InstanciaUnica outroPrograma(QStringLiteral("Outro programa"));
+    auto primeira = std::make_unique<Desktop::InstanciaUnica>(kNome);
+    Desktop::InstanciaUnica segunda(kNome);
+    Desktop::InstanciaUnica outroPrograma(QStringLiteral("Outro programa"));
     ASSERT_EQ(primeira->Adquirir(), Bloqueio::Obtido);
     EXPECT_EQ(primeira->Adquirir(), Bloqueio::Obtido) << "asking again is harmless";
     EXPECT_EQ(segunda.Adquirir(), Bloqueio::EmUso);
@@ -296,8 +296,8 @@ TEST(InstanciaUnica, TheLockGoesToTheFirstPlaceThatIsOrCanBeMadePrivate)
         VariavelDeAmbiente vCasa("HOME", caso.casa ? &casa : nullptr);
         VariavelDeAmbiente vTmp("TMPDIR", &tmp);
 
-        Plataforma::InstanciaUnica primeira(kNome);
-        Plataforma::InstanciaUnica segunda(kNome);
+        Desktop::InstanciaUnica primeira(kNome);
+        Desktop::InstanciaUnica segunda(kNome);
         const bool semLugar = *caso.esperado == '\0';
         EXPECT_EQ(primeira.Adquirir(), semLugar ? Bloqueio::SemLugar : Bloqueio::Obtido);
         EXPECT_EQ(segunda.Adquirir(), semLugar ? Bloqueio::SemLugar : Bloqueio::EmUso);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The up-down spinner bound to an edit: arrows, keys, limits and grouping.
-#include "platform/spinner.h"
+#include "widgets/spinner.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,7 +15,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-using namespace Plataforma;
+using namespace Controles;
 
 namespace {
 

@@ -5,7 +5,7 @@
 // with the messages they show.
 #include "window_fixture.h"
 
-#include "platform/program.h"
+#include "desktop/program.h"
 
 #include <QCheckBox>
 #include <QHash>

@@ -6,8 +6,8 @@
 #include "window_fixture.h"
 
 #include "calc/fictional_stardate.h"
-#include "platform/icons.h"
-#include "platform/program.h"
+#include "desktop/program.h"
+#include "widgets/icons.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -7,6 +7,7 @@
 // shows and answers its date entry dialog.
 
 #include "datedialog/date_dialog.h"
+#include "desktop/program.h"
 #include "mainwindow/main_window.h"
 #include "modal_answerer.h"
 #include "platform/date_values.h"
@@ -24,6 +25,9 @@
 #include <utility>
 
 using namespace Janelas;
+using namespace Controles;
+using namespace Desktop;
+using namespace Mensagens;
 using namespace Plataforma;
 
 class JanelaDeTeste : public ::testing::Test {

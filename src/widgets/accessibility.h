@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Equipe Vortelix
+#pragma once
+// What assistive technology (a screen reader, through AT-SPI) learns about the
+// controls: each has a name to say and a role that tells how to use it. Beside
+// the helper below, this file gives the up-down spinner its role (a spin
+// button whose actions step the bound edit), the glyph buttons a press action
+// that answers the reader before the click runs, and the main window, a plain
+// widget, the role of a window; Qt picks these up from the application's start.
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace Controles {
+
+// The label names the control: it becomes the label's buddy (the "labelled
+// by" relation screen readers follow) and the control's accessible name is
+// `nome`, or the label's text without its closing colon.
+void Rotular(QLabel* rotulo, QWidget* controle, const QString& nome = QString());
+
+} // namespace Controles
