@@ -39,14 +39,9 @@ QFrame* Painel(QWidget* pai, QFrame::Shadow sombra)
     return painel;
 }
 
-// The kind the caption names; none before the first opening.
-std::optional<Calc::TipoDeEntrada> TipoDoTitulo(const QString& titulo)
+const QString& TituloDoTipo(Calc::TipoDeEntrada tipo)
 {
-    if (titulo == TituloDiaJuliano)
-        return Calc::TipoDeEntrada::DiaJuliano;
-    if (titulo == TituloDataEstelar)
-        return Calc::TipoDeEntrada::DataEstelar;
-    return std::nullopt;
+    return tipo == Calc::TipoDeEntrada::DataEstelar ? TituloDataEstelar : TituloDiaJuliano;
 }
 
 } // namespace
@@ -126,9 +121,9 @@ void TDialogoData::FormActivate()
     // The entry takes the keys at once, and what is typed replaces the old value.
     EditData->selectAll();
     EditData->setFocus(Qt::OtherFocusReason);
-    const Calc::TipoDeEntrada tipo = Calc::TipoDoTexto(Texto(TextoData));
-    setWindowTitle(tipo == Calc::TipoDeEntrada::DataEstelar ? TituloDataEstelar : TituloDiaJuliano);
-    TeclaExtra = Texto(Calc::TeclaExtraDoTipo(tipo));
+    Tipo = Calc::TipoDoTexto(Texto(TextoData));
+    setWindowTitle(TituloDoTipo(*Tipo));
+    TeclaExtra = Texto(Calc::TeclaExtraDoTipo(*Tipo));
 }
 
 bool TDialogoData::EditDataKeyPress(QChar& tecla)
@@ -141,9 +136,8 @@ bool TDialogoData::EditDataKeyPress(QChar& tecla)
 
 void TDialogoData::BotaoOkClick()
 {
-    const std::optional<Calc::TipoDeEntrada> tipo = TipoDoTitulo(windowTitle());
     const Calc::Resultado<void> entrada =
-        tipo ? Calc::ValidarEntrada(*tipo, Texto(EditData->text())) : Calc::Resultado<void>();
+        Tipo ? Calc::ValidarEntrada(*Tipo, Texto(EditData->text())) : Calc::Resultado<void>();
     if (!entrada) {
         Mensagens::MostrarErro(Texto(entrada.Motivo()));
         EditData->setFocus();

@@ -8,7 +8,11 @@
 // locale's decimal separator a stardate ("Data Estelar"), else a Julian day
 // ("Dia Juliano").
 
+#include "calc/date_entry.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -36,6 +40,9 @@ class TDialogoData : public QDialog {
 
     QString TeclaExtra; // one character, chosen at each opening
     QString TextoData;  // the text passed in and out
+    // The kind being edited, told from TextoData at each opening (none before
+    // the first); the caption is written from it.
+    std::optional<Calc::TipoDeEntrada> Tipo;
 
     void FormActivate();
     bool EditDataKeyPress(QChar& tecla); // false: discard the key
