@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "cli/clock.h"
 
-#include "util/date_text.h"
+#include "util/civil_day.h"
 
 #include <algorithm>
 #include <ctime>

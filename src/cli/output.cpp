@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "cli/output.h"
 
+#include "util/civil_day.h"
 #include "util/date_text.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"

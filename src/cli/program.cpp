@@ -10,6 +10,7 @@
 #include "cli/output.h"
 #include "cli/standard_output.h"
 #include "cli/value_checks.h"
+#include "util/civil_day.h"
 #include "util/date_text.h"
 #include "util/format_settings.h"
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "util/date_text.h"
 
+#include "util/civil_day.h"
 #include "util/failure.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
@@ -24,8 +25,7 @@ constexpr int kAnoMinimo = 1;
 constexpr int kAnoMaximo = 9999;
 constexpr long long kMsPorDia = 86'400'000;
 
-// Day 0 of the date values.
-constexpr sys_days kOrigem = sys_days{year{1899} / December / 30};
+constexpr sys_days kOrigem = kOrigemDasDatas;
 constexpr long long kPrimeiroDia = (sys_days{year{kAnoMinimo} / January / 1} - kOrigem).count();
 constexpr long long kUltimoDia = (sys_days{year{kAnoMaximo} / December / 31} - kOrigem).count();
 
@@ -125,19 +125,6 @@ std::int32_t CampoInteiro(const std::string& texto, std::string_view separador, 
 }
 
 } // namespace
-
-DiaCivil DiaCivilDaData(double data)
-{
-    const year_month_day ymd{kOrigem + days{static_cast<long long>(std::trunc(data))}};
-    return DiaCivil{static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                    static_cast<unsigned>(ymd.day())};
-}
-
-double DataDoDiaCivil(const DiaCivil& dia)
-{
-    const year_month_day ymd{year{dia.ano}, month{dia.mes}, day{dia.dia}};
-    return static_cast<double>((sys_days{ymd} - kOrigem).count());
-}
 
 double CodificarData(int ano, int mes, int dia)
 {

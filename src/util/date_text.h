@@ -14,22 +14,6 @@
 
 namespace Util {
 
-// --- Calendar days by number (never throw) --------------------------------
-
-// A day of the proleptic Gregorian calendar, any year the clock may show.
-struct DiaCivil {
-    int ano = 1899;
-    unsigned mes = 12; // 1..12
-    unsigned dia = 30; // 1..31
-};
-
-// The calendar day of a date value (its integer part, toward zero), computed
-// from the number alone; `data` must be finite and within some ±10^9 days.
-DiaCivil DiaCivilDaData(double data);
-
-// The date value at midnight of a day; the day must exist.
-double DataDoDiaCivil(const DiaCivil& dia);
-
 // --- Building blocks (throw Util::Falha) ---------------------------------
 
 // Date value of a calendar day at midnight; fails outside 1..9999 or for a day

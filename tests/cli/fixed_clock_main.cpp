@@ -5,7 +5,7 @@
 // that stands at the first time and, asked to sleep, moves straight to the
 // time asked for; past the second time it has run out, which ends a watch.
 #include "cli/program.h"
-#include "util/date_text.h"
+#include "util/civil_day.h"
 
 #include <algorithm>
 #include <cstdio>

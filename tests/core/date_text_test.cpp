@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "pt_br_conventions.h"
+#include "util/civil_day.h"
 #include "util/date_text.h"
 #include "util/failure.h"
 #include "util/format_settings.h"
