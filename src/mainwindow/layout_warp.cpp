@@ -47,9 +47,26 @@ const char* const kAjuda[] = {
     "dobra inferiores a 9,6.",
 };
 
-// The hints of the inputs and results that hold a factor or a distance.
-const QString kFatorDeDobra = QStringLiteral("Fator de Dobra");
-const QString kDistanciaAL = QStringLiteral("Distância em Anos-Luz");
+// What a warp sub-page's factor or distance field says and takes: its
+// label, its hint (which names it), and its adjuster's range and hint.
+enum class Grandeza { Fator, Distancia };
+struct DadosDaGrandeza {
+    QString rotulo;
+    int xRotulo, larguraRotulo; // the label's right edge stays at 85
+    QString dica;
+    int maximo; // of its adjuster, from 1
+    QString dicaAjuste;
+};
+const DadosDaGrandeza& Dados(Grandeza grandeza)
+{
+    static const DadosDaGrandeza fator{
+        QStringLiteral("Fator de Dobra:"), 11, 74,
+        QStringLiteral("Fator de Dobra"),  10, QStringLiteral("Ajuste do fator de dobra")};
+    static const DadosDaGrandeza distancia{
+        QStringLiteral("Distância (a.l):"),      18,    67,
+        QStringLiteral("Distância em Anos-Luz"), 32767, QStringLiteral("Ajuste da distância")};
+    return grandeza == Grandeza::Fator ? fator : distancia;
+}
 
 // The time inputs of FTD and DTF, one row each: years, days, hours, minutes.
 struct CampoDeTempo {
@@ -110,16 +127,18 @@ void TAplicativo::MontarPaginaDobraFDT()
 {
     FundoDobra1 = Layout::PainelDeFundo(PaginaDobraPagina1, "FundoDobra1");
     QWidget* p = FundoDobra1;
-    FatorTitulo1 =
-        RotuloDeCampo(p, "FatorTitulo1", QStringLiteral("Fator de Dobra:"), {11, 20, 74, 13});
-    FatorValor1 = Entrada(p, "FatorValor1", QStringLiteral("1"), kFatorDeDobra, {88, 16, 112, 21});
-    FatorAjuste1 = Ajuste(p, "FatorAjuste1", Qt::Vertical, FatorValor1, 1, 10, 1,
-                          QStringLiteral("Ajuste do fator de dobra"), {200, 16, 16, 21});
-    DistanciaTitulo1 =
-        RotuloDeCampo(p, "DistanciaTitulo1", QStringLiteral("Distância (a.l):"), {18, 45, 67, 13});
-    DistaValor1 = Entrada(p, "DistaValor1", QStringLiteral("1"), kDistanciaAL, {88, 41, 112, 21});
-    DistanciaAjuste1 = Ajuste(p, "DistanciaAjuste1", Qt::Vertical, DistaValor1, 1, 32767, 1,
-                              QStringLiteral("Ajuste da distância"), {200, 41, 16, 21});
+    const DadosDaGrandeza& fator = Dados(Grandeza::Fator);
+    const DadosDaGrandeza& distancia = Dados(Grandeza::Distancia);
+    FatorTitulo1 = RotuloDeCampo(p, "FatorTitulo1", fator.rotulo,
+                                 {fator.xRotulo, 20, fator.larguraRotulo, 13});
+    FatorValor1 = Entrada(p, "FatorValor1", QStringLiteral("1"), fator.dica, {88, 16, 112, 21});
+    FatorAjuste1 = Ajuste(p, "FatorAjuste1", Qt::Vertical, FatorValor1, 1, fator.maximo, 1,
+                          fator.dicaAjuste, {200, 16, 16, 21});
+    DistanciaTitulo1 = RotuloDeCampo(p, "DistanciaTitulo1", distancia.rotulo,
+                                     {distancia.xRotulo, 45, distancia.larguraRotulo, 13});
+    DistaValor1 = Entrada(p, "DistaValor1", QStringLiteral("1"), distancia.dica, {88, 41, 112, 21});
+    DistanciaAjuste1 = Ajuste(p, "DistanciaAjuste1", Qt::Vertical, DistaValor1, 1, distancia.maximo,
+                              1, distancia.dicaAjuste, {200, 41, 16, 21});
     Separador1 = Layout::Separador(p, "Separador1", {23, 73, 185, 3});
     TempoTitulo1 = RotuloDeCampo(p, "TempoTitulo1", QStringLiteral("Tempo:"), {49, 90, 36, 13});
     TempoTotalReal1 = Resultado(p, "TempoTotalReal1", QStringLiteral("Tempo total do percurso"),
@@ -197,39 +216,84 @@ void TAplicativo::MontarBlocoDeTempo(QWidget* pai, int subPagina)
         Layout::Separador(pai, QByteArray("Separador" + n).constData(), {23, 128, 185, 3});
 }
 
-void TAplicativo::MontarPaginaDobraFTD()
+// A time sub-page: a factor or a distance typed at the top, the time block
+// below it, and the other of the two computed at the bottom.
+struct TAplicativo::SubPaginaDeTempo {
+    struct Campo {
+        Grandeza grandeza;
+        QLabel* TAplicativo::*titulo;
+        const char* nomeTitulo;
+        QLineEdit* TAplicativo::*valor;
+        const char* nomeValor;
+    };
+    int numero; // 2: FTD, 3: DTF, as in the names of its controls
+    QWidget* TAplicativo::*pagina;
+    QFrame* TAplicativo::*fundo;
+    const char* nomeFundo;
+    Campo entrada;
+    AjusteNumerico* TAplicativo::*ajuste;
+    const char* nomeAjuste;
+    Campo resultado;
+};
+
+void TAplicativo::MontarSubPaginaDeTempo(const SubPaginaDeTempo& sub)
 {
-    FundoDobra2 = Layout::PainelDeFundo(PaginaDobraPagina2, "FundoDobra2");
-    QWidget* p = FundoDobra2;
-    FatorTitulo2 =
-        RotuloDeCampo(p, "FatorTitulo2", QStringLiteral("Fator de Dobra:"), {11, 20, 74, 13});
-    FatorValor2 = Entrada(p, "FatorValor2", QStringLiteral("1"), kFatorDeDobra, {88, 16, 112, 21});
-    FatorAjuste2 = Ajuste(p, "FatorAjuste2", Qt::Vertical, FatorValor2, 1, 10, 1,
-                          QStringLiteral("Ajuste do fator de dobra"), {200, 16, 16, 21});
-    MontarBlocoDeTempo(p, 2);
-    DistanciaTitulo2 =
-        RotuloDeCampo(p, "DistanciaTitulo2", QStringLiteral("Distância (a.l):"), {18, 140, 67, 13});
-    DistaValor2 = Resultado(p, "DistaValor2", kDistanciaAL, {88, 136, 130, 21});
-    Controles::Rotular(FatorTitulo2, FatorValor2);
-    Controles::Rotular(DistanciaTitulo2, DistaValor2);
+    QFrame* p = Layout::PainelDeFundo(this->*sub.pagina, sub.nomeFundo);
+    this->*sub.fundo = p;
+
+    const SubPaginaDeTempo::Campo& e = sub.entrada;
+    const DadosDaGrandeza& de = Dados(e.grandeza);
+    QLabel* tituloEntrada =
+        RotuloDeCampo(p, e.nomeTitulo, de.rotulo, {de.xRotulo, 20, de.larguraRotulo, 13});
+    QLineEdit* entrada = Entrada(p, e.nomeValor, QStringLiteral("1"), de.dica, {88, 16, 112, 21});
+    this->*e.titulo = tituloEntrada;
+    this->*e.valor = entrada;
+    this->*sub.ajuste = Ajuste(p, sub.nomeAjuste, Qt::Vertical, entrada, 1, de.maximo, 1,
+                               de.dicaAjuste, {200, 16, 16, 21});
+
+    MontarBlocoDeTempo(p, sub.numero);
+
+    const SubPaginaDeTempo::Campo& r = sub.resultado;
+    const DadosDaGrandeza& dr = Dados(r.grandeza);
+    QLabel* tituloResultado =
+        RotuloDeCampo(p, r.nomeTitulo, dr.rotulo, {dr.xRotulo, 140, dr.larguraRotulo, 13});
+    QLineEdit* resultado = Resultado(p, r.nomeValor, dr.dica, {88, 136, 130, 21});
+    this->*r.titulo = tituloResultado;
+    this->*r.valor = resultado;
+    Controles::Rotular(tituloEntrada, entrada);
+    Controles::Rotular(tituloResultado, resultado);
 }
 
-// The distance is the input at the top, the factor the result below.
+void TAplicativo::MontarPaginaDobraFTD()
+{
+    using T = TAplicativo;
+    MontarSubPaginaDeTempo(
+        {2,
+         &T::PaginaDobraPagina2,
+         &T::FundoDobra2,
+         "FundoDobra2",
+         {Grandeza::Fator, &T::FatorTitulo2, "FatorTitulo2", &T::FatorValor2, "FatorValor2"},
+         &T::FatorAjuste2,
+         "FatorAjuste2",
+         {Grandeza::Distancia, &T::DistanciaTitulo2, "DistanciaTitulo2", &T::DistaValor2,
+          "DistaValor2"}});
+}
+
+// The distance is the input at the top, the factor the result below; the
+// distance's adjuster keeps the name FatorAjuste3.
 void TAplicativo::MontarPaginaDobraDTF()
 {
-    FundoDobra3 = Layout::PainelDeFundo(PaginaDobraPagina3, "FundoDobra3");
-    QWidget* p = FundoDobra3;
-    DistanciaTitulo3 =
-        RotuloDeCampo(p, "DistanciaTitulo3", QStringLiteral("Distância (a.l):"), {18, 20, 67, 13});
-    DistaValor3 = Entrada(p, "DistaValor3", QStringLiteral("1"), kDistanciaAL, {88, 16, 112, 21});
-    FatorAjuste3 = Ajuste(p, "FatorAjuste3", Qt::Vertical, DistaValor3, 1, 32767, 1,
-                          QStringLiteral("Ajuste da distância"), {200, 16, 16, 21});
-    MontarBlocoDeTempo(p, 3);
-    FatorTitulo3 =
-        RotuloDeCampo(p, "FatorTitulo3", QStringLiteral("Fator de Dobra:"), {11, 140, 74, 13});
-    FatorValor3 = Resultado(p, "FatorValor3", kFatorDeDobra, {88, 136, 130, 21});
-    Controles::Rotular(DistanciaTitulo3, DistaValor3);
-    Controles::Rotular(FatorTitulo3, FatorValor3);
+    using T = TAplicativo;
+    MontarSubPaginaDeTempo(
+        {3,
+         &T::PaginaDobraPagina3,
+         &T::FundoDobra3,
+         "FundoDobra3",
+         {Grandeza::Distancia, &T::DistanciaTitulo3, "DistanciaTitulo3", &T::DistaValor3,
+          "DistaValor3"},
+         &T::FatorAjuste3,
+         "FatorAjuste3",
+         {Grandeza::Fator, &T::FatorTitulo3, "FatorTitulo3", &T::FatorValor3, "FatorValor3"}});
 }
 
 // The memo fills the panel inside its bevels and border.

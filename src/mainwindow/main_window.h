@@ -269,6 +269,8 @@ class TAplicativo : public QWidget {
     void MontarPaginaDobraFDT();
     void MontarPaginaDobraFTD();
     void MontarPaginaDobraDTF();
+    struct SubPaginaDeTempo; // layout_warp.cpp
+    void MontarSubPaginaDeTempo(const SubPaginaDeTempo& sub);
     void MontarPaginaDobraAjuda();
     // The time block of the warp sub-page `subPagina` (2: FTD, 3: DTF): its
     // label, the years, days, hours and minutes, and the separator below.
