@@ -19,6 +19,7 @@
 
 #include "calc/result.h"
 #include "platform/time_field.h"
+#include "widgets/date_field.h"
 
 #include <QDateEdit>
 #include <QDateTime>
@@ -70,7 +71,7 @@ class TAplicativo : public QWidget {
     QFrame* FundoDataControles = nullptr;
     QCheckBox* OpcaoFormato = nullptr;
     QLabel* DataConvencionalTitulo = nullptr;
-    QDateEdit* DataTerrestre = nullptr;
+    Plataforma::CampoDeData* DataTerrestre = nullptr;
     QToolButton* BotaoAjustar = nullptr;
     QLabel* HoraConvencionalTitulo = nullptr;
     Plataforma::CampoDeHora* HoraTerrestre = nullptr;
