@@ -3,11 +3,13 @@
 // The stardate page's pickers as the user types into them in manual mode:
 // a date or a time typed as it is shown is what the field then holds, the
 // figures follow what the field shows, and leaving the field never drops
-// what it shows without a sound.
+// what it shows without a sound. Alt+Down and F4 open the date's calendar.
 #include "window_fixture.h"
 
 #include "platform/system_sound.h"
 
+#include <QAccessible>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLabel>
 #include <string>
@@ -202,6 +204,131 @@ TEST_F(DigitacaoNosSeletores, LeavingAYearTypedInPartSaysSoAndShowsTheDateHeld)
     QTest::keyClick(campo, Qt::Key_Return);
     EXPECT_EQ(Mostrado(campo), std::string("01/01/2026"));
     EXPECT_EQ(sons_.size(), 2U);
+}
+
+TEST_F(DigitacaoNosSeletores, AltDownAndF4OpenTheCalendarInsteadOfSteppingTheDate)
+{
+    CampoDeData* campo = janela_->DataTerrestre;
+    // Fictional, in a year before the reference one: any recalculation
+    // would bring up the year's warning.
+    janela_->OpcaoFormato->click();
+    Definir(QDate(2024, 5, 17), QTime(13, 14, 15));
+    const QString estelar = janela_->DataEstelar->text();
+    QCalendarWidget* calendario = campo->calendarWidget();
+    ASSERT_NE(calendario, nullptr);
+    for (const auto& [tecla, modificador] :
+         {std::pair{Qt::Key_Down, Qt::AltModifier}, std::pair{Qt::Key_F4, Qt::NoModifier}}) {
+        SCOPED_TRACE(QKeySequence(tecla | modificador).toString().toStdString());
+        campo->setFocus(Qt::TabFocusReason);
+        campo->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(campo, tecla, modificador);
+        ASSERT_TRUE(calendario->window()->isVisible());
+        EXPECT_EQ(calendario->selectedDate(), QDate(2024, 5, 17));
+        EXPECT_EQ(campo->date(), QDate(2024, 5, 17));
+        EXPECT_EQ(janela_->DataEstelar->text(), estelar);
+        EXPECT_TRUE(Mensagens().isEmpty());
+        QTest::keyClick(calendario->window(), Qt::Key_Escape);
+        EXPECT_FALSE(calendario->window()->isVisible());
+    }
+
+    // A day chosen in the calendar is the picker's, and the figures follow.
+    Definir(QDate(2374, 5, 17), QTime(13, 14, 15));
+    janela_->OpcaoFormato->click();
+    ASSERT_EQ(campo->date(), QDate(2024, 5, 17));
+    campo->AbrirCalendario();
+    ASSERT_TRUE(calendario->window()->isVisible());
+    QTest::keyClick(calendario->focusWidget() ? calendario->focusWidget() : calendario,
+                    Qt::Key_Right);
+    QTest::keyClick(calendario->focusWidget() ? calendario->focusWidget() : calendario,
+                    Qt::Key_Return);
+    EXPECT_FALSE(calendario->window()->isVisible());
+    EXPECT_EQ(campo->date(), QDate(2024, 5, 18));
+    EXPECT_EQ(janela_->DataJuliana->text().toStdString(), std::string("2.460.449"));
+
+    // Down alone still steps the section; a disabled picker opens nothing.
+    campo->setFocus(Qt::TabFocusReason);
+    campo->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(campo, Qt::Key_Down);
+    EXPECT_EQ(campo->date(), QDate(2024, 5, 17));
+    EXPECT_FALSE(calendario->window()->isVisible());
+    janela_->BotaoAjustar->click();
+    campo->AbrirCalendario();
+    EXPECT_FALSE(calendario->window()->isVisible());
+}
+
+// What a screen reader reads and does through the date picker: what it reads
+// of a stock QDateEdit, and the action that opens and closes its calendar.
+TEST_F(DigitacaoNosSeletores, AScreenReaderReadsTheDatePickerAndOpensItsCalendar)
+{
+    CampoDeData* campo = janela_->DataTerrestre;
+    Definir(QDate(2024, 5, 17), QTime(13, 14, 15));
+    QDateEdit estoque(campo->parentWidget());
+    estoque.setLocale(campo->locale());
+    estoque.setDisplayFormat(campo->displayFormat());
+    estoque.setDateRange(campo->minimumDate(), campo->maximumDate());
+    estoque.setCalendarPopup(true);
+    estoque.setDate(campo->date());
+    estoque.setGeometry(campo->geometry());
+    estoque.show();
+
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(campo);
+    QAccessibleInterface* gemeo = QAccessible::queryAccessibleInterface(&estoque);
+    ASSERT_NE(iface, nullptr);
+    ASSERT_NE(gemeo, nullptr);
+    const auto leitura = [](QAccessibleInterface* i) {
+        QAccessibleTextInterface* texto = i->textInterface();
+        QAccessibleValueInterface* valor = i->valueInterface();
+        EXPECT_NE(texto, nullptr);
+        EXPECT_NE(valor, nullptr);
+        EXPECT_NE(i->editableTextInterface(), nullptr);
+        if (texto == nullptr || valor == nullptr)
+            return std::vector<std::string>{};
+        int inicio = -1;
+        int fim = -1;
+        texto->selection(0, &inicio, &fim);
+        return std::vector<std::string>{
+            std::to_string(i->role()),
+            i->text(QAccessible::Name).toStdString(),
+            i->text(QAccessible::Value).toStdString(),
+            texto->text(0, texto->characterCount()).toStdString(),
+            texto->text(3, 5).toStdString(),
+            std::to_string(texto->cursorPosition()),
+            std::to_string(texto->selectionCount()) + ":" + std::to_string(inicio) + "-" +
+                std::to_string(fim),
+            valor->currentValue().toString().toStdString(),
+        };
+    };
+    estoque.setAccessibleName(campo->accessibleName());
+    EXPECT_EQ(leitura(iface), leitura(gemeo));
+    for (QAccessibleInterface* i : {iface, gemeo}) {
+        i->textInterface()->setCursorPosition(4);
+        i->textInterface()->setSelection(0, 3, 5);
+        i->editableTextInterface()->replaceText(0, 10, QStringLiteral("25/12/2004"));
+    }
+    EXPECT_EQ(leitura(iface), leitura(gemeo));
+    EXPECT_EQ(campo->date(), QDate(2004, 12, 25));
+    EXPECT_EQ(janela_->DataJuliana->text().toStdString(), std::string("2.453.365"));
+    EXPECT_EQ(iface->textInterface()->characterRect(0).isValid(),
+              gemeo->textInterface()->characterRect(0).isValid());
+
+    QAccessibleActionInterface* acoes = iface->actionInterface();
+    ASSERT_NE(acoes, nullptr);
+    ASSERT_TRUE(acoes->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    EXPECT_TRUE(iface->state().expandable);
+    EXPECT_FALSE(iface->state().expanded);
+    acoes->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_FALSE(campo->CalendarioAberto()) << "opened before the call returned";
+    QApplication::processEvents();
+    EXPECT_TRUE(campo->CalendarioAberto());
+    EXPECT_TRUE(iface->state().expanded);
+    acoes->doAction(QAccessibleActionInterface::showMenuAction());
+    QApplication::processEvents();
+    EXPECT_FALSE(campo->CalendarioAberto());
+    EXPECT_FALSE(iface->state().expanded);
+    EXPECT_EQ(campo->date(), QDate(2004, 12, 25));
+
+    janela_->BotaoAjustar->click();
+    EXPECT_FALSE(acoes->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
 }
 
 } // namespace
