@@ -60,8 +60,9 @@ void DigitacaoPorSecoes::Tecla(QKeyEvent* evento, const std::function<void()>& t
     AdotarSecaoIncompleta();
 }
 
-void DigitacaoPorSecoes::AntesDeSair() const
+void DigitacaoPorSecoes::AntesDeSair()
 {
+    saiu_ = true;
     AvisarSeForDescartado();
 }
 
@@ -93,12 +94,17 @@ void DigitacaoPorSecoes::AdotarSecaoIncompleta()
     if (!lido.isValid())
         return;
     const int cursor = linha_->cursorPosition();
+    saiu_ = false;
     // Set as a value, which is the user's change (its signals go out); Qt
     // rewrites the text without moving to another section.
     if (seletor_->displayedSections() & QDateTimeEdit::DateSections_Mask)
         seletor_->setDate(lido.date());
     if (seletor_->displayedSections() & QDateTimeEdit::TimeSections_Mask)
         seletor_->setTime(lido.time());
+    // A message the new value brought up may have taken the focus: the
+    // picker left shows its whole value.
+    if (saiu_)
+        return;
     const QSignalBlocker bloqueio(linha_);
     linha_->setText(texto);
     linha_->setCursorPosition(cursor);

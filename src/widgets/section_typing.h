@@ -28,7 +28,7 @@ class DigitacaoPorSecoes {
     // A key for the picker: `tratar` is the picker's own key handling.
     void Tecla(QKeyEvent* evento, const std::function<void()>& tratar);
     // Before the picker's own handling of the focus going away.
-    void AntesDeSair() const;
+    void AntesDeSair();
 
     static bool Digito(const QKeyEvent& evento);
 
@@ -40,6 +40,7 @@ class DigitacaoPorSecoes {
     QDateTimeEdit* seletor_;
     QLineEdit* linha_;
     bool avancouSozinho_ = false;
+    bool saiu_ = false; // the focus went away since the flag was cleared
 };
 
 } // namespace Plataforma

@@ -256,6 +256,22 @@ TEST_F(DigitacaoNosSeletores, AltDownAndF4OpenTheCalendarInsteadOfSteppingTheDat
     EXPECT_FALSE(calendario->window()->isVisible());
 }
 
+// In fictional mode a date before 2324 brings up the year's message at each
+// change, also at a day typed in part; the message takes the focus, and the
+// picker it leaves shows the whole date its figures are of.
+TEST_F(DigitacaoNosSeletores, APickerLeftForAMessageShowsItsWholeValue)
+{
+    respondedor_.UsarCaixas(RespondedorModal::Caixas::Reais);
+    Definir(QDate(2024, 5, 17), QTime(13, 14, 15));
+    janela_->OpcaoFormato->click();
+    Definir(QDate(2024, 5, 17), QTime(13, 14, 15));
+    const auto mensagens = Mensagens().size();
+    Digitar(janela_->DataTerrestre, "3");
+    EXPECT_EQ(Mensagens().size(), mensagens + 1);
+    EXPECT_EQ(janela_->DataTerrestre->date(), QDate(2024, 5, 3));
+    EXPECT_EQ(Mostrado(janela_->DataTerrestre), "03/05/2024");
+}
+
 // What a screen reader reads and does through the date picker: what it reads
 // of a stock QDateEdit, and the action that opens and closes its calendar.
 TEST_F(DigitacaoNosSeletores, AScreenReaderReadsTheDatePickerAndOpensItsCalendar)
