@@ -86,9 +86,11 @@ void DigitacaoPorSecoes::AdotarSecaoIncompleta()
     const QString texto = linha_->text();
     if (Aceitavel(seletor_, texto))
         return;
+    // Checked in place: the picker's check may itself complete the text more.
     QString completo = texto;
     Base(seletor_)->fixup(completo);
-    if (completo == texto || !Aceitavel(seletor_, completo))
+    int posicao = linha_->cursorPosition();
+    if (completo == texto || Base(seletor_)->validate(completo, posicao) != QValidator::Acceptable)
         return;
     const QDateTime lido = seletor_->locale().toDateTime(completo, seletor_->displayFormat());
     if (!lido.isValid())
@@ -105,8 +107,13 @@ void DigitacaoPorSecoes::AdotarSecaoIncompleta()
     // picker left shows its whole value.
     if (saiu_)
         return;
+    // The sections before this one as completed (a day given back), this
+    // one and the rest as typed.
+    int inicio = cursor;
+    while (inicio > 0 && texto.at(inicio - 1).isDigit())
+        --inicio;
     const QSignalBlocker bloqueio(linha_);
-    linha_->setText(texto);
+    linha_->setText(completo.left(inicio) + texto.mid(inicio));
     linha_->setCursorPosition(cursor);
 }
 

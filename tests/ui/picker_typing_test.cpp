@@ -256,6 +256,24 @@ TEST_F(DigitacaoNosSeletores, AltDownAndF4OpenTheCalendarInsteadOfSteppingTheDat
     EXPECT_FALSE(calendario->window()->isVisible());
 }
 
+// The day given back shows at once, also when the month is then typed in
+// part (after a click on it, which keeps the day typed).
+TEST_F(DigitacaoNosSeletores, TheDayTypedComesBackWithAMonthTypedInPart)
+{
+    QDateTimeEdit* campo = janela_->DataTerrestre;
+    Definir(QDate(2026, 12, 31), QTime(13, 14, 15));
+    Digitar(campo, "3102");
+    EXPECT_EQ(Mostrado(campo), "28/02/2026");
+    campo->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClick(campo, '1');
+    EXPECT_EQ(Mostrado(campo), "31/1/2026");
+    EXPECT_EQ(campo->date(), QDate(2026, 1, 31));
+    EXPECT_EQ(janela_->DataExtn->text().toStdString(), "Sábado, 31 de janeiro de 2026.");
+    QTest::keyClick(campo, '2');
+    EXPECT_EQ(Mostrado(campo), "31/12/2026");
+    EXPECT_EQ(campo->date(), QDate(2026, 12, 31));
+}
+
 // In fictional mode a date before 2324 brings up the year's message at each
 // change, also at a day typed in part; the message takes the focus, and the
 // picker it leaves shows the whole date its figures are of.
