@@ -66,7 +66,7 @@ void TAplicativo::MontarPaginaData()
 
     DataConvencionalTitulo = Layout::RotuloDeCampo(caixa, "DataConvencionalTitulo",
                                                    QStringLiteral("Data:"), {57, 14, 26, 13});
-    DataTerrestre = new QDateEdit(caixa);
+    DataTerrestre = new Controles::CampoDeData(caixa);
     DataTerrestre->setObjectName(QStringLiteral("DataTerrestre"));
     DataTerrestre->setLocale(portugues);
     DataTerrestre->setDisplayFormat(QStringLiteral("dd") + Literal(formatos.separadorData) +

@@ -18,6 +18,7 @@
 //   about.cpp             the About message
 
 #include "calc/result.h"
+#include "widgets/date_field.h"
 #include "widgets/time_field.h"
 
 #include <QDateEdit>
@@ -70,7 +71,7 @@ class TAplicativo : public QWidget {
     QFrame* FundoDataControles = nullptr;
     QCheckBox* OpcaoFormato = nullptr;
     QLabel* DataConvencionalTitulo = nullptr;
-    QDateEdit* DataTerrestre = nullptr;
+    Controles::CampoDeData* DataTerrestre = nullptr;
     QToolButton* BotaoAjustar = nullptr;
     QLabel* HoraConvencionalTitulo = nullptr;
     Controles::CampoDeHora* HoraTerrestre = nullptr;

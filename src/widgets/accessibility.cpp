@@ -2,12 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "widgets/accessibility.h"
 
+#include "widgets/date_field.h"
 #include "widgets/glyph_button.h"
 #include "widgets/spinner.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
@@ -86,6 +90,170 @@ class BotaoDeGlifoAcessivel : public QAccessibleWidget {
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// The date picker is the spin box Qt presents (role, value, text, editable
+// text, the last two those of its text field), plus what a combo box has for
+// its list: the action "ShowMenu" that opens or closes its drop-down
+// calendar, and the states expandable and expanded (while the calendar
+// shows). The calendar opens once the call has been answered, like a glyph
+// button's click.
+class CampoDeDataAcessivel : public QAccessibleWidget,
+                             public QAccessibleValueInterface,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
+  public:
+    explicit CampoDeDataAcessivel(CampoDeData* campo)
+        : QAccessibleWidget(campo, QAccessible::SpinBox)
+    {
+    }
+
+    CampoDeData* Campo() const { return static_cast<CampoDeData*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override
+    {
+        switch (tipo) {
+        case QAccessible::ValueInterface:
+            return static_cast<QAccessibleValueInterface*>(this);
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface*>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        default:
+            return QAccessibleWidget::interface_cast(tipo);
+        }
+    }
+
+    QString text(QAccessible::Text tipo) const override
+    {
+        if (tipo == QAccessible::Value)
+            return Campo()->text();
+        return QAccessibleWidget::text(tipo);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.expandable = true;
+        estado.expanded = Campo()->CalendarioAberto();
+        return estado;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList nomes = QAccessibleWidget::actionNames();
+        if (Campo()->isEnabled())
+            nomes.append(showMenuAction());
+        return nomes;
+    }
+
+    void doAction(const QString& acao) override
+    {
+        if (acao != showMenuAction()) {
+            QAccessibleWidget::doAction(acao);
+            return;
+        }
+        QPointer<CampoDeData> campo(Campo());
+        // Opens the calendar, or closes it when open, as for a combo box.
+        QTimer::singleShot(0, campo, [campo] {
+            if (campo && campo->CalendarioAberto())
+                campo->FecharCalendario();
+            else if (campo)
+                campo->AbrirCalendario();
+        });
+    }
+
+    QStringList keyBindingsForAction(const QString& acao) const override
+    {
+        if (acao == showMenuAction())
+            return {QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText),
+                    QKeySequence(Qt::Key_F4).toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(acao);
+    }
+
+    // The value, as Qt gives it for any spin box (a date picker has no
+    // "value" property, so this is empty, as for a stock one).
+    QVariant currentValue() const override { return Campo()->property("value"); }
+    void setCurrentValue(const QVariant& valor) override { Campo()->setProperty("value", valor); }
+    QVariant maximumValue() const override { return Campo()->property("maximum"); }
+    QVariant minimumValue() const override { return Campo()->property("minimum"); }
+    QVariant minimumStepSize() const override { return Campo()->property("stepSize"); }
+
+    // The text is that of the text field, read and edited as Qt's line edit
+    // interface does it (Qt makes none for a spin box's own field).
+    void addSelection(int inicio, int fim) override { setSelection(0, inicio, fim); }
+    QString attributes(int posicao, int* inicio, int* fim) const override
+    {
+        *inicio = *fim = posicao;
+        return {};
+    }
+    int cursorPosition() const override { return Linha()->cursorPosition(); }
+    QRect characterRect(int posicao) const override
+    {
+        // The text is short and left-aligned, never scrolled: it starts at
+        // the field's contents and its text margin (2 pixels in Qt).
+        const QLineEdit* linha = Linha();
+        const QString texto = linha->text();
+        if (posicao < 0 || posicao >= texto.size())
+            return {};
+        const QFontMetrics medidas = linha->fontMetrics();
+        const QRect conteudo = linha->contentsRect().marginsRemoved(linha->textMargins());
+        const QRect local(conteudo.left() + 2 + medidas.horizontalAdvance(texto.left(posicao)),
+                          conteudo.top() + (conteudo.height() - medidas.height()) / 2,
+                          medidas.horizontalAdvance(texto.at(posicao)), medidas.height());
+        return {linha->mapToGlobal(local.topLeft()), local.size()};
+    }
+    int selectionCount() const override { return Linha()->hasSelectedText() ? 1 : 0; }
+    int offsetAtPoint(const QPoint& ponto) const override
+    {
+        return Linha()->cursorPositionAt(Linha()->mapFromGlobal(ponto));
+    }
+    void selection(int indice, int* inicio, int* fim) const override
+    {
+        *inicio = *fim = 0;
+        if (indice != 0)
+            return;
+        *inicio = Linha()->selectionStart();
+        *fim = *inicio + static_cast<int>(Linha()->selectedText().size());
+    }
+    QString text(int inicio, int fim) const override
+    {
+        if (inicio > fim)
+            return {};
+        return Linha()->text().mid(inicio, fim - inicio);
+    }
+    void removeSelection(int indice) override
+    {
+        if (indice == 0)
+            Linha()->deselect();
+    }
+    void setCursorPosition(int posicao) override { Linha()->setCursorPosition(posicao); }
+    void setSelection(int indice, int inicio, int fim) override
+    {
+        if (indice == 0)
+            Linha()->setSelection(inicio, fim - inicio);
+    }
+    int characterCount() const override { return static_cast<int>(Linha()->text().size()); }
+    void scrollToSubstring(int inicio, int fim) override
+    {
+        Linha()->setCursorPosition(fim);
+        Linha()->setCursorPosition(inicio);
+    }
+    void deleteText(int inicio, int fim) override
+    {
+        Linha()->setText(Linha()->text().remove(inicio, fim - inicio));
+    }
+    void insertText(int posicao, const QString& texto) override
+    {
+        Linha()->setText(Linha()->text().insert(posicao, texto));
+    }
+    void replaceText(int inicio, int fim, const QString& texto) override
+    {
+        Linha()->setText(Linha()->text().replace(inicio, fim - inicio, texto));
+    }
+
+  private:
+    QLineEdit* Linha() const { return Campo()->findChild<QLineEdit*>(); }
+};
+
 // A tab widget hands the focus to its tab bar, which is what a screen reader
 // lands on; the widget itself is a container and says it takes no focus.
 class PaginasAcessiveis : public QAccessibleWidget {
@@ -111,6 +279,8 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto)
         return new AjusteAcessivel(ajuste);
     if (auto* botao = qobject_cast<BotaoDeGlifo*>(objeto))
         return new BotaoDeGlifoAcessivel(botao);
+    if (auto* campo = qobject_cast<CampoDeData*>(objeto))
+        return new CampoDeDataAcessivel(campo);
     if (auto* paginas = qobject_cast<QTabWidget*>(objeto))
         return new PaginasAcessiveis(paginas);
     // Qt presents a window made of a plain QWidget as a bare client area,

@@ -5,8 +5,9 @@
 // controls: each has a name to say and a role that tells how to use it. Beside
 // the helper below, this file gives the up-down spinner its role (a spin
 // button whose actions step the bound edit), the glyph buttons a press action
-// that answers the reader before the click runs, and the main window, a plain
-// widget, the role of a window; Qt picks these up from the application's start.
+// that answers the reader before the click runs, the date picker the action
+// that opens its calendar, and the main window, a plain widget, the role of a
+// window; Qt picks these up from the application's start.
 
 #include <QString>
 

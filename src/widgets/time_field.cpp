@@ -7,7 +7,7 @@
 
 namespace Controles {
 
-CampoDeHora::CampoDeHora(QWidget* parent) : QTimeEdit(parent) {}
+CampoDeHora::CampoDeHora(QWidget* parent) : QTimeEdit(parent), digitacao_(this, lineEdit()) {}
 
 void CampoDeHora::DefinirHora(QTime hora)
 {
@@ -34,6 +34,17 @@ void CampoDeHora::paintEvent(QPaintEvent* evento)
 {
     pintado_ = true;
     QTimeEdit::paintEvent(evento);
+}
+
+void CampoDeHora::keyPressEvent(QKeyEvent* evento)
+{
+    digitacao_.Tecla(evento, [this, evento] { QTimeEdit::keyPressEvent(evento); });
+}
+
+void CampoDeHora::focusOutEvent(QFocusEvent* evento)
+{
+    digitacao_.AntesDeSair();
+    QTimeEdit::focusOutEvent(evento);
 }
 
 } // namespace Controles

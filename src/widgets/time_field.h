@@ -13,10 +13,15 @@
 //   tests compare the pixels). The font that says so is a second font engine
 //   to load (about 2 M instructions), which waits until after the first
 //   paint, for the first time set after it.
+// Typed into, it takes a time typed as it is shown (DigitacaoPorSecoes).
+
+#include "widgets/section_typing.h"
 
 #include <QTime>
 #include <QTimeEdit>
 
+class QFocusEvent;
+class QKeyEvent;
 class QPaintEvent;
 
 namespace Controles {
@@ -33,8 +38,11 @@ class CampoDeHora : public QTimeEdit {
   protected:
     QValidator::State validate(QString& texto, int& posicao) const override;
     void paintEvent(QPaintEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 
   private:
+    DigitacaoPorSecoes digitacao_;
     bool textoProprio_ = false;
     bool pintado_ = false;
 };

@@ -88,12 +88,14 @@ def texto(obj):
     return obj.get_text(0, -1)
 
 
-def acionar(obj):
-    """Runs the object's first action (press, toggle, switch to the tab)."""
-    if obj.get_n_actions() == 0:
-        raise Falha(f"the {obj.get_role_name()} {obj.get_name()!r} has no action")
+def acionar(obj, acao=None):
+    """Runs the object's action named `acao`, or its first one (press,
+    toggle, switch to the tab)."""
+    nomes = [obj.get_action_name(i) for i in range(obj.get_n_actions())]
+    if not nomes or (acao is not None and acao not in nomes):
+        raise Falha(f"the {obj.get_role_name()} {obj.get_name()!r} has no action {acao or ''}")
     try:
-        feito = obj.do_action(0)
+        feito = obj.do_action(nomes.index(acao) if acao is not None else 0)
     except GLib.Error as erro:  # no answer within the bus's timeout
         raise Falha(f"the action of {obj.get_name()!r} did not return: {erro.message}") from None
     if not feito:
@@ -183,6 +185,19 @@ def calculos(app, janela, linhas):
     esperar(lambda: habilitado(data) and habilitado(hora) and habilitado(ajustar) and
             not habilitado(editar), "manual mode: pickers and the clock button enabled")
     print("  the pickers are enabled, the clock is stopped")
+
+    print("-- Data Estelar: the date's calendar")
+    def expandida():
+        return data.get_state_set().contains(Atspi.StateType.EXPANDED)
+    if not data.get_state_set().contains(Atspi.StateType.EXPANDABLE) or expandida():
+        raise Falha("the date picker does not say that it has a closed calendar")
+    antes = texto(data)
+    acionar(data, "ShowMenu")
+    esperar(expandida, "the calendar to open")
+    print("  ShowMenu opens the calendar")
+    acionar(data, "ShowMenu")
+    esperar(lambda: not expandida(), "the calendar to close")
+    conferir(data, antes, "date, unchanged")
 
     print("-- Data Estelar: from a Julian day")
     [nova_data] = linha(linhas, "juliano", ["04/02/2024", "2.460.346"])
