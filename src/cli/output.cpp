@@ -36,26 +36,20 @@ double Numero(long double valor)
     return static_cast<double>(valor);
 }
 
-std::string DoisDigitos(unsigned n)
-{
-    char texto[8];
-    std::snprintf(texto, sizeof texto, "%02u", n % 100);
-    return texto;
-}
-
 // The date (and time) in ISO 8601, whatever the locale: 2024-02-05T06:00:00.
 std::string Iso(double data, std::optional<double> hora)
 {
     const Util::DiaCivil dia = Util::DiaCivilDaData(data);
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%04d-", dia.ano);
-    std::string iso = texto + DoisDigitos(dia.mes) + "-" + DoisDigitos(dia.dia);
+    // Written by snprintf: GCC 12 warns (-Wrestrict, a false positive, its
+    // bug 105329) where a literal is prepended to a temporary string.
+    char iso[32];
+    int n = std::snprintf(iso, sizeof iso, "%04d-%02u-%02u", dia.ano, dia.mes, dia.dia);
     if (hora) {
         const auto segundos = static_cast<unsigned>(*hora * 86400.0 + 0.5);
-        iso += "T" + DoisDigitos(segundos / 3600) + ":" + DoisDigitos(segundos / 60 % 60) + ":" +
-               DoisDigitos(segundos % 60);
+        n += std::snprintf(iso + n, sizeof iso - static_cast<std::size_t>(n), "T%02u:%02u:%02u",
+                           segundos / 3600 % 100, segundos / 60 % 60, segundos % 60);
     }
-    return iso;
+    return std::string(iso, static_cast<std::size_t>(n));
 }
 
 std::string TextoDaData(double data)
