@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "cli/arguments.h"
 
+#include "cli/output.h"
 #include "cli/program.h"
 #include "cli/standard_output.h"
 #include "util/format_settings.h"
@@ -318,11 +319,6 @@ void DeclararPrograma(CLI::App& app, Leitura& l, int argc, char** argv)
     for (const Declaracao& d : kSubcomandos)
         if (!existe || d.nome == nomeado)
             d.declarar(app, l);
-}
-
-std::string Citado(const std::string& texto)
-{
-    return "'" + texto + "'";
 }
 
 // The deepest subcommand that was named, the program itself when none was.
