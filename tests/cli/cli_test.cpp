@@ -535,9 +535,26 @@ TEST(LinhaDeComando, AWriteErrorHasItsOwnExitCodeAndAClosedPipeEndsQuietly)
         EXPECT_EQ(cheia.erros, "vortelix-cli: erro ao escrever a saída padrão: não há espaço no "
                                "dispositivo.\n");
         const Execucao fechada = ExecutarSaindoEm("", argumentos, ambiente);
-        EXPECT_TRUE(fechada.sinal == SIGPIPE || fechada.codigo == 3);
+        EXPECT_EQ(fechada.sinal, SIGPIPE);
         EXPECT_EQ(fechada.erros, "");
+        // With SIGPIPE ignored the closed pipe is a failed write: exit 3,
+        // never without its line.
+        const Execucao ignorado = ExecutarSaindoEm("", argumentos, ambiente, true);
+        EXPECT_EQ(ignorado.codigo, 3);
+        EXPECT_EQ(ignorado.erros,
+                  "vortelix-cli: erro ao escrever a saída padrão: quem lia a saída a fechou.\n");
     }
+}
+
+TEST(LinhaDeComando, AReadErrorIsToldInPortuguese)
+{
+    const std::vector<std::string> ambiente = Ambiente();
+    Execucao e = ExecutarLendoDe("/", {"data", "-"}, ambiente);
+    EXPECT_EQ(e.codigo, 3);
+    EXPECT_EQ(e.erros, "vortelix-cli: erro ao ler a entrada padrão: a entrada é um diretório.\n");
+    e = ExecutarLendoDe("", {"data", "-"}, ambiente);
+    EXPECT_EQ(e.codigo, 3);
+    EXPECT_EQ(e.erros, "vortelix-cli: erro ao ler a entrada padrão: a entrada está fechada.\n");
 }
 
 TEST(LinhaDeComando, TheInstalledProgramReadsNoClockVariable)
