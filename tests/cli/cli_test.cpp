@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <map>
 #include <sstream>
 #include <string>
@@ -377,6 +379,26 @@ TEST(LinhaDeComando, WatchOnTheSystemClockPrintsNowAndSleeps)
     EXPECT_THAT(primeira, testing::MatchesRegex("[0-9]{5},[0-9]{3}"));
     // After the line it sleeps on a timer until the figure can change.
     EXPECT_TRUE(conversa.DormeNumTemporizador(30));
+}
+
+TEST(LinhaDeComando, WatchWakesWhenTheLocalOffsetChanges)
+{
+    // A zone (POSIX TZ rule) whose clocks go forward twelve hours a few
+    // seconds from now, and back more than a day later. The fictional
+    // stardate, whose next change lies hours away, moves with the jump.
+    const time_t mudanca = time(nullptr) + 4;
+    tm utc{};
+    gmtime_r(&mudanca, &utc);
+    char tz[64];
+    std::snprintf(tz, sizeof tz, "TZ=AAA0BBB-12,%d/%02d:%02d:%02d,%d/0", utc.tm_yday, utc.tm_hour,
+                  utc.tm_min, utc.tm_sec, (utc.tm_yday + 2) % 365);
+    Conversa conversa({"agora", "--watch", "--ficcional", "--formato", "curto"},
+                      {"LOCPATH=" VORTELIX_TEST_LOCALES, kLocale, tz});
+    const std::string antes = conversa.LerLinha(30);
+    ASSERT_THAT(antes, testing::MatchesRegex("[0-9]+(,[0-9])?"));
+    const std::string depois = conversa.LerLinha(20);
+    EXPECT_THAT(depois, testing::MatchesRegex("[0-9]+(,[0-9])?"));
+    EXPECT_NE(depois, antes);
 }
 
 TEST(LinhaDeComando, WaybarGetsItsCustomModuleObject)
