@@ -257,7 +257,8 @@ void DeclararDobra(CLI::App& app, Leitura& l)
 
     CLI::App* dtf =
         Subcomando(*dobra, "dtf",
-                   "Distância e tempo dão o fator de dobra (aproximado; acima de 9,6 mostra 9,6+).",
+                   NoLocale("Distância e tempo dão o fator de dobra (aproximado; acima de 9,6 "
+                            "mostra 9,6+)."),
                    "  vortelix-cli dobra dtf --distancia 1517 --anos 1\n"
                    "      9,001");
     Escolher(dtf, l, Comando::DobraDTF);
