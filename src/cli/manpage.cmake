@@ -62,10 +62,13 @@ cada subcomando mostra os exemplos no locale em uso.
 [SUBCOMANDOS]
 ")
 # The program in pt_BR, for this script and for help2man (which sets its own
-# locale, C.UTF-8, for the page's own words).
+# locale, C.UTF-8, for the page's own words). In a sanitizer build the leak
+# check stays off: the C library's loading of a locale from LOCPATH keeps
+# memory that it never frees (tests/cli/lsan.supp).
 get_filename_component(pasta "${SAIDA}" DIRECTORY)
 set(programa "${pasta}/help2man/vortelix-cli")
-file(WRITE "${programa}" "#!/bin/sh\nLOCPATH='${LOCALES}' LC_ALL=pt_BR.UTF-8 exec '${PROGRAMA}' \"$@\"\n")
+file(WRITE "${programa}" "#!/bin/sh\nLOCPATH='${LOCALES}' LC_ALL=pt_BR.UTF-8 \
+ASAN_OPTIONS=detect_leaks=0 exec '${PROGRAMA}' \"$@\"\n")
 file(CHMOD "${programa}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
      GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
