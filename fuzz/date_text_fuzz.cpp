@@ -37,7 +37,7 @@ void Leitores(std::string_view t)
         try {
             data = Util::LerData(t);
         } catch (const Util::Falha& falha) {
-            motivo = falha.what();
+            motivo = falha.Mensagem();
             throw;
         }
     };
@@ -66,7 +66,7 @@ void Leitores(std::string_view t)
         try {
             hora = Util::LerHora(t);
         } catch (const Util::Falha& falha) {
-            motivo = falha.what();
+            motivo = falha.Mensagem();
             throw;
         }
     };

@@ -133,7 +133,7 @@ template <class F> bool SoFalha(const char* nome, F&& operacao)
         operacao();
         return true;
     } catch (const Util::Falha& falha) {
-        FUZZ_EXIGIR(*falha.what() != '\0', std::string(nome) + ": a failure without a message");
+        FUZZ_EXIGIR(!falha.Mensagem().empty(), std::string(nome) + ": a failure without a message");
         return false;
     } catch (const std::exception& e) {
         Achado("only Util::Falha passes on", std::string(nome) + ": " + e.what());

@@ -20,6 +20,36 @@ VORTELIX_PACKAGES=(
   openbox trayer
 )
 
+# apt-get as root, waiting (up to ten minutes) for the package lock that
+# another apt or an unattended upgrade holds, rather than failing at once;
+# without questions, and with its messages in English (read below), through
+# env because sudo drops the caller's environment.
+vortelix_apt_get() {
+  vortelix_as_root env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 \
+    apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+
+# apt-get update, which takes the lock of the package lists and does not wait
+# for it (apt 2.6 applies DPkg::Lock::Timeout to the dpkg lock only): tried
+# again every five seconds, up to ten minutes, while another apt holds it.
+vortelix_apt_update() {
+  local i salida
+  for i in $(seq 120); do
+    if salida=$(vortelix_apt_get update -qq 2>&1); then
+      [ -z "$salida" ] || printf '%s\n' "$salida"
+      return 0
+    fi
+    case $salida in
+      *"Could not get lock"*) ;;
+      *) printf '%s\n' "$salida" >&2; return 1 ;;
+    esac
+    [ "$i" -gt 1 ] || echo "Waiting for another apt to release the package lists" >&2
+    sleep 5
+  done
+  printf '%s\n' "$salida" >&2
+  return 1
+}
+
 # Runs its arguments as root: directly, or through sudo.
 vortelix_as_root() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -38,8 +68,8 @@ vortelix_install_build_deps() {
   dpkg-checkbuilddeps 2>/dev/null && return 0
   echo "Installing the missing build dependencies of debian/control"
   export DEBIAN_FRONTEND=noninteractive
-  vortelix_as_root apt-get update -qq
-  vortelix_as_root apt-get build-dep -y -qq --no-install-recommends ./ >/dev/null
+  vortelix_apt_update
+  vortelix_apt_get build-dep -y -qq --no-install-recommends ./ >/dev/null
 }
 
 vortelix_install_deps() {
@@ -54,6 +84,6 @@ vortelix_install_deps() {
 
   echo "Installing missing packages: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  vortelix_as_root apt-get update -qq
-  vortelix_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  vortelix_apt_update
+  vortelix_apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "cli/arguments.h"
 
+#include "cli/output.h"
 #include "cli/program.h"
 #include "cli/standard_output.h"
 #include "util/format_settings.h"
@@ -256,7 +257,8 @@ void DeclararDobra(CLI::App& app, Leitura& l)
 
     CLI::App* dtf =
         Subcomando(*dobra, "dtf",
-                   "Distância e tempo dão o fator de dobra (aproximado; acima de 9,6 mostra 9,6+).",
+                   NoLocale("Distância e tempo dão o fator de dobra (aproximado; acima de 9,6 "
+                            "mostra 9,6+)."),
                    "  vortelix-cli dobra dtf --distancia 1517 --anos 1\n"
                    "      9,001");
     Escolher(dtf, l, Comando::DobraDTF);
@@ -318,11 +320,6 @@ void DeclararPrograma(CLI::App& app, Leitura& l, int argc, char** argv)
     for (const Declaracao& d : kSubcomandos)
         if (!existe || d.nome == nomeado)
             d.declarar(app, l);
-}
-
-std::string Citado(const std::string& texto)
-{
-    return "'" + texto + "'";
 }
 
 // The deepest subcommand that was named, the program itself when none was.

@@ -7,6 +7,7 @@
 #include "cli/standard_output.h"
 
 #include <cerrno>
+#include <poll.h>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -16,11 +17,11 @@ namespace Cli {
 
 namespace {
 
-constexpr std::size_t kBloco = 1 << 20;      // read this much at a time
-constexpr std::size_t kSaidaCheia = 1 << 16; // write out past this much
-constexpr std::size_t kLinhaMaxima = 4096;   // longer lines are refused, not kept
-constexpr std::size_t kCampoMaximo = 64;     // no date or time is longer
-constexpr std::size_t kPrefixo = 32;         // how much of a long input is quoted
+constexpr std::size_t kBloco = 1 << 20;                    // read this much at a time
+constexpr std::size_t kSaidaCheia = 1 << 16;               // write out past this much
+constexpr std::size_t kLinhaMaxima = 4096;                 // longer lines are refused, not kept
+constexpr std::size_t kCampoMaximo = 64;                   // no date or time is longer
+constexpr std::string_view kMarcaDeOrdem = "\xEF\xBB\xBF"; // UTF-8 byte-order mark
 
 bool Branco(char c)
 {
@@ -45,15 +46,6 @@ std::size_t Campos(std::string_view linha, std::string_view (&campos)[3])
     return n;
 }
 
-// The beginning of a long input, not cutting a UTF-8 character, quoted.
-std::string Prefixo(std::string_view texto)
-{
-    std::size_t fim = kPrefixo;
-    while (fim > 0 && (static_cast<unsigned char>(texto[fim]) & 0xC0) == 0x80)
-        --fim;
-    return "'" + std::string(texto.substr(0, fim)) + "…'";
-}
-
 class Conversor {
   public:
     Conversor(bool ficcional, bool json, Lote& lote)
@@ -67,9 +59,12 @@ class Conversor {
     void Linha(std::string_view linha, bool cortada)
     {
         ++lote_.linhas;
+        // An editor's byte-order mark opens the input, not its first date.
+        if (lote_.linhas == 1 && linha.starts_with(kMarcaDeOrdem))
+            linha.remove_prefix(kMarcaDeOrdem.size());
         if (cortada) {
             Erro("linha longa demais (mais de " + std::to_string(kLinhaMaxima) +
-                 " bytes), começando com " + Prefixo(linha) + ".");
+                 " bytes), começando com " + Citado(linha) + ".");
             return;
         }
         if (!linha.empty() && linha.back() == '\r')
@@ -83,7 +78,7 @@ class Conversor {
         }
         for (std::size_t i = 0; i < n; ++i)
             if (campos[i].size() > kCampoMaximo) {
-                Erro(Prefixo(campos[i]) + " é longo demais para uma data ou uma hora.");
+                Erro(Citado(campos[i]) + " é longo demais para uma data ou uma hora.");
                 return;
             }
         Converter(campos[0], n == 2 ? campos[1] : std::string_view("0"));
@@ -187,6 +182,12 @@ void ConverterEmLote(std::FILE* entrada, bool ficcional, bool json, Lote& lote)
         const ssize_t lidos = read(fd, bloco.data(), bloco.size());
         if (lidos < 0 && errno == EINTR)
             continue;
+        // An input left non-blocking by whoever opened it: wait for data.
+        if (lidos < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd espera{fd, POLLIN, 0};
+            if (poll(&espera, 1, -1) >= 0 || errno == EINTR)
+                continue;
+        }
         if (lidos < 0) {
             lote.erroDeLeitura = errno;
             break;

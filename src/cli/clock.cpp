@@ -13,6 +13,33 @@ namespace {
 
 constexpr std::int32_t kUltimoSegundo = 86399;
 
+// The local time's offset from UTC at an instant, in seconds.
+long Deslocamento(time_t instante)
+{
+    tm local{};
+    localtime_r(&instante, &local);
+    return local.tm_gmtoff;
+}
+
+// The first second after `agora`, up to `ate`, whose local offset differs
+// from that of `agora` (a clock change: the shown local time jumps there), or
+// `ate` when the offset at `ate` is still that of `agora`. Clock changes are
+// months apart, so that one sleep spans at most one of them.
+time_t MudancaDeDeslocamento(time_t agora, time_t ate)
+{
+    const long atual = Deslocamento(agora);
+    if (ate <= agora || Deslocamento(ate) == atual)
+        return ate;
+    // Deslocamento(antes) == atual, Deslocamento(depois) != atual
+    time_t antes = agora;
+    time_t depois = ate;
+    while (depois - antes > 1) {
+        const time_t meio = antes + (depois - antes) / 2;
+        (Deslocamento(meio) == atual ? antes : depois) = meio;
+    }
+    return depois;
+}
+
 } // namespace
 
 Instante RelogioDoSistema::Agora()
@@ -49,6 +76,9 @@ bool RelogioDoSistema::DormirAte(Instante alvo)
     // Never a sleep of nothing: at least to the next second.
     if (quando == static_cast<time_t>(-1) || quando <= agora)
         quando = agora + 1;
+    // A clock change before then moves the local time, and with it the
+    // figures, at once: wake there, and look again.
+    quando = MudancaDeDeslocamento(agora, quando);
     // An absolute sleep on the real-time clock follows a clock that is set
     // while it sleeps, and a suspended machine wakes up late, not wrong.
     const timespec ate{quando, 0};

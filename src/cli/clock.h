@@ -33,7 +33,9 @@ class Relogio {
 };
 
 // The system's real-time clock in the local time zone. Making one reads
-// nothing: the clock is read only when asked.
+// nothing: the clock is read only when asked. Its sleep also ends where the
+// zone's offset changes (a daylight-saving change), since the local time
+// jumps there.
 class RelogioDoSistema final : public Relogio {
   public:
     Instante Agora() override;

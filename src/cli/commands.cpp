@@ -5,6 +5,7 @@
 #include "calc/back_conversion.h"
 #include "calc/calendar.h"
 #include "calc/distance_input.h"
+#include "cli/output.h"
 #include "cli/typed_number.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
@@ -118,7 +119,7 @@ long double AnosDoTempo(const Tempo& tempo)
 
 std::string Valor(std::string_view nome, std::string_view texto)
 {
-    return std::string(nome) + " '" + std::string(texto) + "'";
+    return std::string(nome) + " " + Citado(texto);
 }
 
 constexpr char kOpcoesDoTempo[] = "--anos, --dias, --horas e --minutos";

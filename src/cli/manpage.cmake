@@ -5,7 +5,12 @@
 # subcommand's help are added as sections. help2man dates the page by
 # SOURCE_DATE_EPOCH when it is set.
 #
-#   cmake -DPROGRAMA=<vortelix-cli> -DHELP2MAN=<help2man> -DSAIDA=<page.1> -P manpage.cmake
+# The program runs in the pt_BR.UTF-8 locale of LOCALES (built by localedef),
+# whatever the build's environment: the page is the same on every build, and
+# its examples are in the one form that it documents, pt_BR's.
+#
+#   cmake -DPROGRAMA=<vortelix-cli> -DHELP2MAN=<help2man> -DLOCALES=<folder>
+#         -DSAIDA=<page.1> -P manpage.cmake
 
 set(subcomandos agora data dia-juliano estelar "dobra fdt" "dobra ftd" "dobra dtf" distancia)
 
@@ -41,20 +46,39 @@ valor que não é do tipo pedido (uma data estelar como 1e300).
 .TP
 .B 3
 Erro de leitura ou escrita: a saída padrão não pôde ser escrita (disco cheio,
-por exemplo) ou a entrada padrão não pôde ser lida. Uma saída fechada por quem
-lê (um \\fBhead\\fR no fim de um pipe) termina o programa sem mensagem.
+por exemplo) ou a entrada padrão não pôde ser lida; uma linha na saída de erros
+diz qual e por quê. Uma saída fechada por quem lê (um \\fBhead\\fR no fim de um
+pipe) termina o programa pelo sinal SIGPIPE, sem mensagem; com SIGPIPE ignorado
+(\\fBtrap '' PIPE\\fR), é um erro de escrita como os outros.
+[NÚMEROS, DATAS E HORAS]
+Números, datas e horas seguem o locale do ambiente (\\fBLC_NUMERIC\\fR e
+\\fBLC_TIME\\fR), na entrada e na saída. Os exemplos desta página estão no locale
+pt_BR: vírgula decimal, ponto entre milhares, datas DD/MM/AAAA e horas
+HH:MM:SS. Em outro locale, escreva os números com os separadores dele: em en_US,
+\\fBestelar 60346.250\\fR e \\fB\\-\\-distancia 4.3\\fR. O \\fB\\-\\-help\\fR de
+cada subcomando mostra os exemplos no locale em uso.
 [SEE ALSO]
 .BR vortelix (1)
 [SUBCOMANDOS]
 ")
+# The program in pt_BR, for this script and for help2man (which sets its own
+# locale, C.UTF-8, for the page's own words). In a sanitizer build the leak
+# check stays off: the C library's loading of a locale from LOCPATH keeps
+# memory that it never frees (tests/cli/lsan.supp).
+get_filename_component(pasta "${SAIDA}" DIRECTORY)
+set(programa "${pasta}/help2man/vortelix-cli")
+file(WRITE "${programa}" "#!/bin/sh\nLOCPATH='${LOCALES}' LC_ALL=pt_BR.UTF-8 \
+ASAN_OPTIONS=detect_leaks=0 exec '${PROGRAMA}' \"$@\"\n")
+file(CHMOD "${programa}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 foreach(sub IN LISTS subcomandos)
   separate_arguments(argumentos UNIX_COMMAND "${sub}")
-  # One locale whatever the build's environment, so that the page is the
-  # same on every build; help2man runs the program in it too.
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${PROGRAMA} ${argumentos} --help
-                  OUTPUT_VARIABLE ajuda RESULT_VARIABLE codigo)
-  if(NOT codigo EQUAL 0)
-    message(FATAL_ERROR "${PROGRAMA} ${sub} --help failed")
+  execute_process(COMMAND ${programa} ${argumentos} --help
+                  OUTPUT_VARIABLE ajuda ERROR_VARIABLE erros RESULT_VARIABLE codigo)
+  # The program warns when it cannot load the locale.
+  if(NOT codigo EQUAL 0 OR NOT erros STREQUAL "")
+    message(FATAL_ERROR "${PROGRAMA} ${sub} --help failed: ${erros}")
   endif()
   escapar(ajuda)
   # Description (a paragraph), usage, arguments and options (tagged
@@ -71,13 +95,12 @@ foreach(sub IN LISTS subcomandos)
   string(REPLACE "\nExemplos:\n" ".PP\nExemplos:\n.nf\n" cauda "${cauda}")
   string(APPEND inclusao ".SS \"${sub}\"\n${corpo}${cauda}.fi\n")
 endforeach()
-get_filename_component(pasta "${SAIDA}" DIRECTORY)
 set(arquivo "${pasta}/vortelix-cli.h2m")
 file(WRITE "${arquivo}" "${inclusao}")
 
 execute_process(
   COMMAND ${HELP2MAN} --no-info --section=1 --locale=C.UTF-8
-          --include=${arquivo} --output=${SAIDA}.tmp ${PROGRAMA}
+          --include=${arquivo} --output=${SAIDA}.tmp ${programa}
   RESULT_VARIABLE codigo ERROR_VARIABLE erros)
 if(NOT codigo EQUAL 0)
   message(FATAL_ERROR "help2man failed: ${erros}")

@@ -37,26 +37,20 @@ double Numero(long double valor)
     return static_cast<double>(valor);
 }
 
-std::string DoisDigitos(unsigned n)
-{
-    char texto[8];
-    std::snprintf(texto, sizeof texto, "%02u", n % 100);
-    return texto;
-}
-
 // The date (and time) in ISO 8601, whatever the locale: 2024-02-05T06:00:00.
 std::string Iso(double data, std::optional<double> hora)
 {
     const Util::DiaCivil dia = Util::DiaCivilDaData(data);
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%04d-", dia.ano);
-    std::string iso = texto + DoisDigitos(dia.mes) + "-" + DoisDigitos(dia.dia);
+    // Written by snprintf: GCC 12 warns (-Wrestrict, a false positive, its
+    // bug 105329) where a literal is prepended to a temporary string.
+    char iso[32];
+    int n = std::snprintf(iso, sizeof iso, "%04d-%02u-%02u", dia.ano, dia.mes, dia.dia);
     if (hora) {
         const auto segundos = static_cast<unsigned>(*hora * 86400.0 + 0.5);
-        iso += "T" + DoisDigitos(segundos / 3600) + ":" + DoisDigitos(segundos / 60 % 60) + ":" +
-               DoisDigitos(segundos % 60);
+        n += std::snprintf(iso + n, sizeof iso - static_cast<std::size_t>(n), "T%02u:%02u:%02u",
+                           segundos / 3600 % 100, segundos / 60 % 60, segundos % 60);
     }
-    return iso;
+    return std::string(iso, static_cast<std::size_t>(n));
 }
 
 std::string TextoDaData(double data)
@@ -262,25 +256,124 @@ std::string TextoDaMensagem(std::string mensagem)
     return mensagem;
 }
 
+namespace {
+
+// The characters that change how a terminal shows the text around them, or
+// are not seen at all: the C1 controls, the line and paragraph separators
+// (U+2028, U+2029) and Unicode's format characters (category Cf, Unicode 15):
+// bidirectional overrides and isolates, zero-width characters, the byte-order
+// mark, invisible operators, tags.
+bool Invisivel(char32_t c)
+{
+    struct Faixa {
+        char32_t primeiro, ultimo;
+    };
+    static constexpr Faixa faixas[] = {
+        {0x0080, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
+        {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},
+        {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},
+        {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+        {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+        {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    };
+    for (const Faixa& f : faixas)
+        if (c >= f.primeiro && c <= f.ultimo)
+            return true;
+    return false;
+}
+
+// The UTF-8 character at the start of `texto` and its length in bytes; a
+// length of 0 when the bytes there are no character (a stray or missing
+// continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
+std::pair<char32_t, std::size_t> Caractere(std::string_view texto)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(texto[i]); };
+    const unsigned char primeiro = byte(0);
+    std::size_t n = 0;
+    char32_t c = 0;
+    char32_t minimo = 0;
+    if (primeiro >= 0xC2 && primeiro <= 0xDF) {
+        n = 2, c = primeiro & 0x1Fu, minimo = 0x80;
+    } else if (primeiro >= 0xE0 && primeiro <= 0xEF) {
+        n = 3, c = primeiro & 0x0Fu, minimo = 0x800;
+    } else if (primeiro >= 0xF0 && primeiro <= 0xF4) {
+        n = 4, c = primeiro & 0x07u, minimo = 0x10000;
+    } else {
+        return {0, 0};
+    }
+    if (texto.size() < n)
+        return {0, 0};
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return {0, 0};
+        c = (c << 6) | (byte(i) & 0x3Fu);
+    }
+    if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return {0, 0};
+    return {c, n};
+}
+
+void Escapar(std::string& destino, const char* formato, unsigned valor)
+{
+    char escape[16];
+    std::snprintf(escape, sizeof escape, formato, valor);
+    destino += escape;
+}
+
+} // namespace
+
 std::string SemControles(std::string_view texto)
 {
     std::string limpo;
     limpo.reserve(texto.size());
-    for (const char c : texto) {
+    for (std::size_t i = 0; i < texto.size();) {
+        const char c = texto[i];
         const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80) {
+            const auto [caractere, n] = Caractere(texto.substr(i));
+            if (n == 0) {
+                Escapar(limpo, "\\x%02X", byte);
+                ++i;
+            } else {
+                if (Invisivel(caractere))
+                    Escapar(limpo, caractere > 0xFFFF ? "\\U%08X" : "\\u%04X",
+                            static_cast<unsigned>(caractere));
+                else
+                    limpo.append(texto.substr(i, n));
+                i += n;
+            }
+            continue;
+        }
         if (c == '\r') {
             limpo += "\\r";
         } else if (c == '\t') {
             limpo += "\\t";
         } else if (byte < 0x20 || byte == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-            limpo += escape;
+            Escapar(limpo, "\\x%02X", byte);
         } else {
             limpo += c;
         }
+        ++i;
     }
     return limpo;
+}
+
+std::string Citado(std::string_view texto)
+{
+    // Appended piece by piece, as in Iso above.
+    std::string citado = "'";
+    if (texto.size() <= kInicioCitado) {
+        citado += SemControles(texto);
+        citado += "'";
+        return citado;
+    }
+    // The beginning, not cutting a UTF-8 character.
+    std::size_t fim = kInicioCitado;
+    while (fim > 0 && (static_cast<unsigned char>(texto[fim]) & 0xC0) == 0x80)
+        --fim;
+    citado += SemControles(texto.substr(0, fim));
+    citado += "…'";
+    return citado;
 }
 
 std::string EstelarSozinha(const Calc::Resultado<Figuras>& figuras)

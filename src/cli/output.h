@@ -49,9 +49,19 @@ std::string LinhaJson(const nlohmann::ordered_json& objeto);
 // A message of the window for a terminal: its line breaks (\r) become \n.
 std::string TextoDaMensagem(std::string mensagem);
 
-// The text with its control characters escaped (\r, \t, \x00), so that
-// whatever an input held it stays on one line.
+// The text with its control characters escaped (\r, \t, \x00), and so the
+// characters a terminal does not show as themselves: bytes that are no UTF-8
+// (\xFB), format characters such as the bidirectional override U+202E and
+// the other invisible ones (\u202E). Whatever an input held, it stays on one
+// line and reads as typed.
 std::string SemControles(std::string_view texto);
+
+// How much of a long input a message quotes.
+constexpr std::size_t kInicioCitado = 32;
+
+// An input quoted in a message: between apostrophes, escaped as above, and
+// when longer than kInicioCitado bytes only its beginning, followed by "…".
+std::string Citado(std::string_view texto);
 
 // The stardate alone, or the refusal's message.
 std::string EstelarSozinha(const Calc::Resultado<Figuras>& figuras);

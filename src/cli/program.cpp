@@ -14,9 +14,7 @@
 #include "util/date_text.h"
 #include "util/format_settings.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 
@@ -124,7 +122,8 @@ int EmLote(const Pedido& pedido)
     Lote lote;
     ConverterEmLote(stdin, pedido.ficcional, pedido.formato == Formato::Json, lote);
     if (lote.erroDeLeitura) {
-        Mensagem(std::string("erro ao ler a entrada padrão: ") + std::strerror(lote.erroDeLeitura));
+        Mensagem("erro ao ler a entrada padrão: " + MotivoDaFalha(lote.erroDeLeitura, "a entrada") +
+                 ".");
         return kErroDeEscrita;
     }
     if (lote.erros > 0) {
@@ -197,20 +196,6 @@ int Pedir(int argc, char** argv, Relogio& relogio)
     return codigo;
 }
 
-std::string MotivoDaEscrita(int erro)
-{
-    switch (erro) {
-    case ENOSPC:
-        return "não há espaço no dispositivo";
-    case EBADF:
-        return "a saída está fechada";
-    case EIO:
-        return "erro de entrada e saída no dispositivo";
-    default:
-        return std::strerror(erro);
-    }
-}
-
 } // namespace
 
 int Executar(int argc, char** argv, Relogio& relogio)
@@ -218,9 +203,7 @@ int Executar(int argc, char** argv, Relogio& relogio)
     try {
         return Pedir(argc, argv, relogio);
     } catch (const ErroDeEscrita& e) {
-        // A reader that has gone away wants no more: end quietly.
-        if (e.erro != EPIPE)
-            Mensagem("erro ao escrever a saída padrão: " + MotivoDaEscrita(e.erro) + ".");
+        Mensagem("erro ao escrever a saída padrão: " + MotivoDaFalha(e.erro, "a saída") + ".");
         return kErroDeEscrita;
     } catch (const std::exception& e) {
         Mensagem(std::string("erro inesperado: ") + e.what());

@@ -36,4 +36,43 @@ void Descarregar()
         Falhou();
 }
 
+std::string MotivoDaFalha(int erro, std::string_view fluxo)
+{
+    const std::string f(fluxo);
+    switch (erro) {
+    case ENOSPC:
+        return "não há espaço no dispositivo";
+    case EDQUOT:
+        return "a cota de disco acabou";
+    case EFBIG:
+        return "o arquivo chegou ao tamanho máximo";
+    case EIO:
+        return "erro de entrada e saída no dispositivo";
+    case EBADF:
+        return f + " está fechada";
+    case EISDIR:
+        return f + " é um diretório";
+    case EPIPE:
+        return "quem lia " + f + " a fechou";
+    case ECONNRESET:
+        return "a conexão de " + f + " caiu";
+    case EAGAIN:
+        return f + " não aceita dados agora (modo não bloqueante)";
+    case EACCES:
+    case EPERM:
+        return "sem permissão";
+    case EROFS:
+        return "o sistema de arquivos é só de leitura";
+    case ENXIO:
+    case ENODEV:
+        return "o dispositivo não existe";
+    case EINVAL:
+        return f + " não pode ser usada assim";
+    case ENOMEM:
+        return "falta memória";
+    default:
+        return "erro do sistema número " + std::to_string(erro);
+    }
+}
+
 } // namespace Cli

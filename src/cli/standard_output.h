@@ -3,9 +3,11 @@
 #pragma once
 // Standard output with every write checked. A failed write throws
 // ErroDeEscrita, which the program turns into one line on standard error and
-// its own exit code; a reader that has gone away (a closed pipe) ends the
-// program quietly.
+// its own exit code. A reader that has gone away (a closed pipe) ends the
+// program by SIGPIPE, quietly, unless SIGPIPE is ignored: then the write
+// fails with EPIPE, and that is a failed write like any other.
 
+#include <string>
 #include <string_view>
 
 namespace Cli {
@@ -23,5 +25,9 @@ void EscreverLinha(std::string_view linha);
 
 // Sends on what is buffered.
 void Descarregar();
+
+// Why reading or writing `fluxo` ("a entrada", "a saída") failed, in words:
+// "não há espaço no dispositivo", "a entrada é um diretório".
+std::string MotivoDaFalha(int erro, std::string_view fluxo);
 
 } // namespace Cli

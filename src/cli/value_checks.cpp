@@ -4,6 +4,7 @@
 
 #include "calc/calendar.h"
 #include "calc/distance_input.h"
+#include "cli/output.h"
 #include "cli/typed_number.h"
 #include "util/date_text.h"
 #include "util/format_settings.h"
@@ -18,11 +19,6 @@ namespace {
 std::string Decimal(const char* inteiro, const char* fracao)
 {
     return std::string(inteiro) + Util::Configuracao().separadorDecimal + fracao;
-}
-
-std::string Citado(const std::string& texto)
-{
-    return "'" + texto + "'";
 }
 
 std::optional<std::string> ConferirData(const std::string& nome, const std::string& texto)
@@ -43,13 +39,33 @@ std::optional<std::string> ConferirHora(const std::string& nome, const std::stri
            "SS], como 18" + s + "30.";
 }
 
+// The text with every digit made a zero: a number of the same form that no
+// magnitude makes unreadable.
+std::string ComZeros(std::string texto)
+{
+    for (char& c : texto)
+        if (c >= '0' && c <= '9')
+            c = '0';
+    return texto;
+}
+
+// Why a text that `legivel` does not read is no number: of a number's form
+// but beyond what a Real holds (5000 digits, 1e5000), or not of that form.
+std::string NaoLido(const std::string& nome, const std::string& texto, const std::string& exemplo,
+                    bool (*legivel)(std::string_view))
+{
+    const std::string motivo =
+        legivel(ComZeros(texto)) ? " é um número grande demais para ser lido" : " não é um número";
+    return nome + " " + Citado(texto) + motivo + "; espera " + exemplo + ".";
+}
+
 // A number as the factor and time inputs read it.
 std::optional<std::string> ConferirNumero(const std::string& nome, const std::string& texto,
                                           const std::string& exemplo)
 {
     if (Util::EhNumero(texto))
         return std::nullopt;
-    return nome + " " + Citado(texto) + " não é um número; espera " + exemplo + ".";
+    return NaoLido(nome, texto, exemplo, Util::EhNumero);
 }
 
 // A number as the distance inputs read it: thousands separators allowed
@@ -59,7 +75,7 @@ std::optional<std::string> ConferirAgrupado(const std::string& nome, const std::
 {
     if (Calc::DistanciaLegivel(texto))
         return std::nullopt;
-    return nome + " " + Citado(texto) + " não é um número; espera " + exemplo + ".";
+    return NaoLido(nome, texto, exemplo, Calc::DistanciaLegivel);
 }
 
 // A stardate or a Julian day: digits, maybe grouped, maybe negative; a

@@ -40,7 +40,12 @@ sys_days DiaDoValor(double data)
         char numero[64];
         const auto fim =
             std::to_chars(numero, numero + sizeof numero, data, std::chars_format::general, 17).ptr;
-        throw Falha("'" + std::string(numero, fim) + "' não é um valor de data válido.");
+        // Appended piece by piece: GCC 12 warns (-Wrestrict, a false positive,
+        // its bug 105329) where a literal is prepended to a temporary string.
+        std::string mensagem = "'";
+        mensagem.append(numero, fim);
+        mensagem += "' não é um valor de data válido.";
+        throw Falha(mensagem);
     }
     return kOrigem + days{static_cast<long long>(std::trunc(data))};
 }

@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <map>
 #include <sstream>
 #include <string>
@@ -379,6 +381,26 @@ TEST(LinhaDeComando, WatchOnTheSystemClockPrintsNowAndSleeps)
     EXPECT_TRUE(conversa.DormeNumTemporizador(30));
 }
 
+TEST(LinhaDeComando, WatchWakesWhenTheLocalOffsetChanges)
+{
+    // A zone (POSIX TZ rule) whose clocks go forward twelve hours a few
+    // seconds from now, and back more than a day later. The fictional
+    // stardate, whose next change lies hours away, moves with the jump.
+    const time_t mudanca = time(nullptr) + 4;
+    tm utc{};
+    gmtime_r(&mudanca, &utc);
+    char tz[64];
+    std::snprintf(tz, sizeof tz, "TZ=AAA0BBB-12,%d/%02d:%02d:%02d,%d/0", utc.tm_yday, utc.tm_hour,
+                  utc.tm_min, utc.tm_sec, (utc.tm_yday + 2) % 365);
+    Conversa conversa({"agora", "--watch", "--ficcional", "--formato", "curto"},
+                      {"LOCPATH=" VORTELIX_TEST_LOCALES, kLocale, tz});
+    const std::string antes = conversa.LerLinha(30);
+    ASSERT_THAT(antes, testing::MatchesRegex("[0-9]+(,[0-9])?"));
+    const std::string depois = conversa.LerLinha(20);
+    EXPECT_THAT(depois, testing::MatchesRegex("[0-9]+(,[0-9])?"));
+    EXPECT_NE(depois, antes);
+}
+
 TEST(LinhaDeComando, WaybarGetsItsCustomModuleObject)
 {
     const Execucao e = Executar({"agora", "--watch", "--ficcional", "--formato", "waybar"},
@@ -535,9 +557,26 @@ TEST(LinhaDeComando, AWriteErrorHasItsOwnExitCodeAndAClosedPipeEndsQuietly)
         EXPECT_EQ(cheia.erros, "vortelix-cli: erro ao escrever a saída padrão: não há espaço no "
                                "dispositivo.\n");
         const Execucao fechada = ExecutarSaindoEm("", argumentos, ambiente);
-        EXPECT_TRUE(fechada.sinal == SIGPIPE || fechada.codigo == 3);
+        EXPECT_EQ(fechada.sinal, SIGPIPE);
         EXPECT_EQ(fechada.erros, "");
+        // With SIGPIPE ignored the closed pipe is a failed write: exit 3,
+        // never without its line.
+        const Execucao ignorado = ExecutarSaindoEm("", argumentos, ambiente, true);
+        EXPECT_EQ(ignorado.codigo, 3);
+        EXPECT_EQ(ignorado.erros,
+                  "vortelix-cli: erro ao escrever a saída padrão: quem lia a saída a fechou.\n");
     }
+}
+
+TEST(LinhaDeComando, AReadErrorIsToldInPortuguese)
+{
+    const std::vector<std::string> ambiente = Ambiente();
+    Execucao e = ExecutarLendoDe("/", {"data", "-"}, ambiente);
+    EXPECT_EQ(e.codigo, 3);
+    EXPECT_EQ(e.erros, "vortelix-cli: erro ao ler a entrada padrão: a entrada é um diretório.\n");
+    e = ExecutarLendoDe("", {"data", "-"}, ambiente);
+    EXPECT_EQ(e.codigo, 3);
+    EXPECT_EQ(e.erros, "vortelix-cli: erro ao ler a entrada padrão: a entrada está fechada.\n");
 }
 
 TEST(LinhaDeComando, TheInstalledProgramReadsNoClockVariable)
@@ -596,6 +635,77 @@ TEST(LinhaDeComando, BulkGivesOneLinePerInputLineWhateverTheBytes)
               }));
     e = Cli({"data", "-", "--json"}, "ab\0cd\n"s);
     EXPECT_EQ(json::parse(e.saida)["motivo"], "'ab\0cd' não é uma data válida."s);
+
+    // What a terminal does not show as itself is escaped too: bytes that are
+    // no UTF-8, format characters (a right-to-left override, a zero-width
+    // space, a byte-order mark inside the input), the C1 controls; other
+    // characters stay as typed.
+    e = Cli({"data", "-"}, "1\x80\xFB\xFF/1/2000\n"
+                           "\u202E0002/10/10\n"
+                           "01/01\u200B/2000\n"
+                           "\uFEFF01/01/2000\n"
+                           "\u008501/01/2000\n"
+                           "\xE2\x80/01/2000 \xF0\x9F\x98\x80\n"
+                           "01/01/2000 1\U000E0041:00\n"
+                           "ação/01/2000\n");
+    EXPECT_EQ(Linhas(e.saida), (std::vector<std::string>{
+                                   "linha 1: '1\\x80\\xFB\\xFF/1/2000' não é uma data válida.",
+                                   "linha 2: '\\u202E0002/10/10' não é uma data válida.",
+                                   "linha 3: '01/01\\u200B/2000' não é uma data válida.",
+                                   "linha 4: '\\uFEFF01/01/2000' não é uma data válida.",
+                                   "linha 5: '\\u008501/01/2000' não é uma data válida.",
+                                   "linha 6: '\\xE2\\x80/01/2000' não é uma data válida.",
+                                   "linha 7: '1\\U000E0041:00' não é uma hora válida.",
+                                   "linha 8: 'ação/01/2000' não é uma data válida.",
+                               }));
+}
+
+TEST(LinhaDeComando, BulkSkipsAByteOrderMarkAtTheStart)
+{
+    const Execucao e = Cli({"data", "-"}, "\xEF\xBB\xBF"
+                                          "01/01/2000\n02/01/2000\n");
+    EXPECT_EQ(e.codigo, 0) << e.saida;
+    EXPECT_EQ(Linhas(e.saida),
+              (std::vector<std::string>{"2.451.545\t51545,000\tSábado, 01 de janeiro de 2000.",
+                                        "2.451.546\t51546,000\tDomingo, 02 de janeiro de 2000."}));
+}
+
+TEST(LinhaDeComando, AValueOnTheCommandLineIsQuotedAsInBulk)
+{
+    const std::string noves(5000, '9');
+    const std::string inicio = "'" + std::string(32, '9') + "…'";
+    struct Caso {
+        std::vector<std::string> argumentos;
+        std::string mensagem;
+    };
+    const Caso casos[] = {
+        {{"distancia", noves},
+         "distancia: AL " + inicio +
+             " é um número grande demais para ser lido; espera uma distância em anos-luz "
+             "como 4,3."},
+        {{"dobra", "fdt", "--fator", noves, "--distancia", "1"},
+         "dobra fdt: --fator " + inicio +
+             " é um número grande demais para ser lido; espera um fator de dobra como 9,5."},
+        {{"dobra", "ftd", "--fator", "9", "--anos", "1e5000"},
+         "dobra ftd: --anos '1e5000' é um número grande demais para ser lido; espera um "
+         "número como 1,5."},
+        {{"dobra", "dtf", "--distancia", "1.000.000" + std::string(5000, '0'), "--anos", "1"},
+         "dobra dtf: --distancia '1.000.000" + std::string(23, '0') +
+             "…' não é um número; espera uma distância em anos-luz como 4,3."},
+        {{"dobra", "ftd", "--fator", "9", "--dias", "1e5x"},
+         "dobra ftd: --dias '1e5x' não é um número; espera um número como 1,5."},
+        {{"estelar", std::string(100, 'x')},
+         "estelar: S '" + std::string(32, 'x') +
+             "…' não é uma data estelar; espera algo como 60346,250."},
+        {{"data", "\u202E01/01/2000"},
+         "data: DATA '\\u202E01/01/2000' não é uma data; espera DD/MM/AAAA, como 25/12/2004."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        const Execucao e = Cli(c.argumentos);
+        EXPECT_EQ(e.codigo, 2);
+        EXPECT_THAT(e.erros, testing::StartsWith("vortelix-cli: " + c.mensagem + "\n"));
+    }
 }
 
 TEST(LinhaDeComando, HelpExamplesFollowTheLocale)

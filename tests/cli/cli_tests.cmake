@@ -4,23 +4,8 @@
 # for the tests (the C library's pt_BR and de_DE, which a fresh system has
 # not generated), and the checks of what it links and installs.
 
-find_program(LOCALEDEF localedef REQUIRED)
 set(VORTELIX_TEST_LOCALES ${CMAKE_CURRENT_BINARY_DIR}/locales)
-set(_locales_feitos "")
-foreach(_locale pt_BR de_DE)
-  set(_destino ${VORTELIX_TEST_LOCALES}/${_locale}.UTF-8)
-  # localedef may end with 1 on mere warnings; the locale is there all the same.
-  # It writes into a folder that must exist: only Ninja makes output folders.
-  add_custom_command(
-    OUTPUT ${_destino}/LC_NUMERIC
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${_destino}
-    COMMAND sh -c "\"$0\" -i \"$1\" -f UTF-8 \"$2\" || test -f \"$2/LC_NUMERIC\""
-            ${LOCALEDEF} ${_locale} ${_destino}
-    COMMENT "Building the ${_locale}.UTF-8 locale for the tests"
-    VERBATIM)
-  list(APPEND _locales_feitos ${_destino}/LC_NUMERIC)
-endforeach()
-add_custom_target(vortelix_test_locales ALL DEPENDS ${_locales_feitos})
+vortelix_locales(vortelix_test_locales ${VORTELIX_TEST_LOCALES} pt_BR de_DE)
 
 # The program's code on a clock the tests set; built for the tests only.
 add_executable(vortelix-cli-fixed-clock cli/fixed_clock_main.cpp)

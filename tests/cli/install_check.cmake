@@ -57,6 +57,22 @@ completar("--json" vortelix-cli dobra fdt --fator 9 --distancia 1 --j)
 completar("" vortelix-cli dobra fdt --fator 9 --fa)
 completar("--formato" vortelix-cli agora --watch --fo)
 
+# Its examples in the one form it documents, pt_BR's, and a word on the locale.
+foreach(trecho "estelar 60346,250 \\fB\\-\\-referencia\\fR 04/02/2024"
+               "\\fB\\-\\-distancia\\fR 4,3" "dia-juliano 2.460.346" "mostra 9,6+"
+               ".SH \"NÚMEROS, DATAS E HORAS\"" "seguem o locale")
+  string(FIND "${pagina}" "${trecho}" onde)
+  if(onde EQUAL -1)
+    message(FATAL_ERROR "the manual page lacks '${trecho}'")
+  endif()
+endforeach()
+foreach(trecho "60346.250 \\fB\\-\\-referencia" "\\-\\-distancia\\fR 4.3" "2,460,346")
+  string(FIND "${pagina}" "${trecho}" onde)
+  if(NOT onde EQUAL -1)
+    message(FATAL_ERROR "the manual page has a C-locale example: '${trecho}'")
+  endif()
+endforeach()
+
 execute_process(COMMAND gzip -dc "${PREFIXO}/share/man/man1/vortelix.1.gz" OUTPUT_VARIABLE pagina)
 foreach(trecho ".TH VORTELIX \"1\"" ".SH NAME" "área de notificação" "Esc" "F1" "Só uma cópia")
   string(FIND "${pagina}" "${trecho}" onde)

@@ -71,6 +71,35 @@ const char* Programa(const std::vector<std::string>& ambiente)
     return VORTELIX_CLI;
 }
 
+// Starts the program with these file actions and SIGPIPE at its default or
+// ignored (an ignored signal stays ignored across exec).
+pid_t Lancar(const std::vector<std::string>& argv, const posix_spawn_file_actions_t& acoes,
+             const std::vector<std::string>& ambiente, bool sigpipeIgnorado)
+{
+    posix_spawnattr_t atributos;
+    posix_spawnattr_init(&atributos);
+    sigset_t padrao;
+    sigemptyset(&padrao);
+    if (!sigpipeIgnorado)
+        sigaddset(&padrao, SIGPIPE);
+    posix_spawnattr_setsigdefault(&atributos, &padrao);
+    posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGDEF);
+    struct sigaction antes {};
+    struct sigaction ignorar {};
+    ignorar.sa_handler = SIG_IGN;
+    if (sigpipeIgnorado)
+        sigaction(SIGPIPE, &ignorar, &antes);
+    pid_t pid = 0;
+    const int erro = posix_spawn(&pid, argv[0].c_str(), &acoes, &atributos, Ponteiros(argv).data(),
+                                 Ponteiros(ComSanitizadores(ambiente)).data());
+    if (sigpipeIgnorado)
+        sigaction(SIGPIPE, &antes, nullptr);
+    posix_spawnattr_destroy(&atributos);
+    if (erro != 0)
+        throw std::runtime_error("cannot start " + argv[0]);
+    return pid;
+}
+
 Execucao Esperar(pid_t pid)
 {
     int estado = 0;
@@ -112,7 +141,7 @@ Execucao Executar(const std::vector<std::string>& argumentos,
 }
 
 Execucao ExecutarSaindoEm(const std::string& saida, const std::vector<std::string>& argumentos,
-                          const std::vector<std::string>& ambiente)
+                          const std::vector<std::string>& ambiente, bool sigpipeIgnorado)
 {
     Temporario err;
     std::vector<std::string> argv{Programa(ambiente)};
@@ -129,13 +158,30 @@ Execucao ExecutarSaindoEm(const std::string& saida, const std::vector<std::strin
     else
         posix_spawn_file_actions_addopen(&acoes, 1, saida.c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&acoes, 2, err.Caminho().c_str(), O_WRONLY | O_TRUNC, 0);
-    pid_t pid = 0;
-    const int erro = posix_spawn(&pid, argv[0].c_str(), &acoes, nullptr, Ponteiros(argv).data(),
-                                 Ponteiros(ComSanitizadores(ambiente)).data());
+    const pid_t pid = Lancar(argv, acoes, ambiente, sigpipeIgnorado);
     posix_spawn_file_actions_destroy(&acoes);
     close(cano[1]);
-    if (erro != 0)
-        throw std::runtime_error("cannot start " + argv[0]);
+    Execucao e = Esperar(pid);
+    e.erros = err.Ler();
+    return e;
+}
+
+Execucao ExecutarLendoDe(const std::string& entrada, const std::vector<std::string>& argumentos,
+                         const std::vector<std::string>& ambiente)
+{
+    Temporario err;
+    std::vector<std::string> argv{Programa(ambiente)};
+    argv.insert(argv.end(), argumentos.begin(), argumentos.end());
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    if (entrada.empty())
+        posix_spawn_file_actions_addclose(&acoes, 0);
+    else
+        posix_spawn_file_actions_addopen(&acoes, 0, entrada.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, 2, err.Caminho().c_str(), O_WRONLY | O_TRUNC, 0);
+    const pid_t pid = Lancar(argv, acoes, ambiente, false);
+    posix_spawn_file_actions_destroy(&acoes);
     Execucao e = Esperar(pid);
     e.erros = err.Ler();
     return e;

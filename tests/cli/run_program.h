@@ -21,9 +21,16 @@ Execucao Executar(const std::vector<std::string>& argumentos,
                   const std::vector<std::string>& ambiente, const std::string& entrada = {});
 
 // The same with standard output opened on `saida` ("/dev/full"), or on a
-// pipe whose reader has gone when `saida` is empty.
+// pipe whose reader has gone when `saida` is empty; SIGPIPE at its default
+// (which ends the program at a write to that pipe) or ignored, as a shell's
+// `trap '' PIPE` leaves it.
 Execucao ExecutarSaindoEm(const std::string& saida, const std::vector<std::string>& argumentos,
-                          const std::vector<std::string>& ambiente);
+                          const std::vector<std::string>& ambiente, bool sigpipeIgnorado = false);
+
+// The same with standard input opened on `entrada` ("/", a folder), or closed
+// when `entrada` is empty; standard output is thrown away.
+Execucao ExecutarLendoDe(const std::string& entrada, const std::vector<std::string>& argumentos,
+                         const std::vector<std::string>& ambiente);
 
 // vortelix-cli running with pipes on both ends, for answers that must come
 // before the input ends. Ends the process on leaving.
