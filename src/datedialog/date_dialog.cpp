@@ -104,6 +104,7 @@ TDialogoData::TDialogoData(QWidget* parent) : QDialog(parent)
 
     setTabOrder(BotaoOk, BotaoCancelar);
     setTabOrder(BotaoCancelar, EditData);
+    Plataforma::HerdarFontesSobFolhaDeEstilo(this);
 
     connect(BotaoOk, &QPushButton::clicked, this,
             Plataforma::Protegido([this](bool) { BotaoOkClick(); }));
