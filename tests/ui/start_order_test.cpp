@@ -340,4 +340,18 @@ TEST(Inicio, AStyleSheetChangesColoursNotFonts)
         EXPECT_EQ(comFolha.value(fonte.key()), fonte.value()) << fonte.key().toStdString();
 }
 
+// A font the sheet names still applies, over the window's.
+TEST(Inicio, AFontTheStyleSheetNamesApplies)
+{
+    qApp->setStyleSheet(QStringLiteral("QLabel{font-size:20px;}"));
+    int tamanho = 0;
+    {
+        const std::unique_ptr<TAplicativo> janela = CriarAplicativo();
+        janela->DataJulianaTitulo->ensurePolished();
+        tamanho = janela->DataJulianaTitulo->font().pixelSize();
+    }
+    qApp->setStyleSheet(QString());
+    EXPECT_EQ(tamanho, 20);
+}
+
 } // namespace
