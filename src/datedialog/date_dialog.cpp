@@ -99,6 +99,7 @@ TDialogoData::TDialogoData(QWidget* parent) : QDialog(parent)
 
     setTabOrder(BotaoOk, BotaoCancelar);
     setTabOrder(BotaoCancelar, EditData);
+    Controles::HerdarFontesSobFolhaDeEstilo(this);
 
     connect(BotaoOk, &QPushButton::clicked, this,
             Mensagens::Protegido([this](bool) { BotaoOkClick(); }));

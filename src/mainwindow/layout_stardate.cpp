@@ -53,7 +53,8 @@ void TAplicativo::MontarPaginaData()
     FundoDataControles = Layout::Painel(FundoData, "FundoDataControles", C::Rebaixado, C::Elevado,
                                         0, {15, 40, 205, 131});
 
-    OpcaoFormato = new QCheckBox(QStringLiteral("Calcular data ficcional"), FundoData);
+    OpcaoFormato =
+        new Controles::CaixaDeMarcar(QStringLiteral("Calcular data ficcional"), FundoData);
     OpcaoFormato->setObjectName(QStringLiteral("OpcaoFormato"));
     OpcaoFormato->setToolTip(QStringLiteral("Datas válidas para as séries TNG, DS9 e VOY"));
     // The font and the indicator may need a little more than the 125 pixels.

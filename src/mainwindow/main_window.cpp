@@ -85,6 +85,7 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
     PrepararTeclado();
 
     InstalarFiltro(this);
+    Controles::HerdarFontesSobFolhaDeEstilo(this);
     FormCreate();
 }
 
@@ -142,6 +143,8 @@ void TAplicativo::MontarPaginasRestantes()
         pagina->layout()->activate();
     }
     DefinirOrdemTab();
+    for (QWidget* pagina : {PaginaDobra, PaginaDistancias})
+        Controles::HerdarFontesSobFolhaDeEstilo(pagina);
     ConectarPaginaDobra();
     ConectarPaginaDistancias();
     // The numeric key filter goes before the preview, so that the preview

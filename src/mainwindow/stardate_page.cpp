@@ -46,7 +46,9 @@ void TAplicativo::ConectarPaginaData()
             Mensagens::Protegido([this](bool) { BotaoCalcularDJClick(); }));
     connect(BotaoCalcularDE, &QToolButton::clicked, this,
             Mensagens::Protegido([this](bool) { BotaoCalcularDEClick(); }));
-    // clicked: the user's tick by mouse or keyboard, after the box has its new state.
+    // clicked: the user's tick by mouse, keyboard or screen reader (whose
+    // toggle clicks the box), after the box has its new state; a tick set from
+    // code sends none.
     connect(OpcaoFormato, &QCheckBox::clicked, this,
             Mensagens::Protegido([this](bool) { OpcaoFormatoClick(); }));
 }

@@ -24,18 +24,24 @@ namespace {
 using Mensagens::MostrarErro;
 using Plataforma::Texto;
 
-// Validates a factor edit. On a factor out of range the message is shown and
-// the edit reset to "1" or "10"; that write re-runs the edit's change handler,
-// nested, which then calculates with the reset factor. Returns whether the
-// caller should calculate with the text as it stands.
+// Validates a factor edit. A factor out of range is refused; once the change
+// has been handled, the message is shown and the edit reset to "1" or "10",
+// if it still holds a factor out of range. That write re-runs the edit's
+// change handler, nested, which then calculates with the reset factor.
+// Returns whether the caller should calculate with the text as it stands.
 bool FatorAceito(QLineEdit* fator)
 {
-    const Calc::ValidacaoFator validacao = Calc::ValidarFator(Texto(fator->text()));
-    if (validacao == Calc::ValidacaoFator::Aceito)
+    if (Calc::ValidarFator(Texto(fator->text())) == Calc::ValidacaoFator::Aceito)
         return true;
-    MostrarErro(Texto(Calc::kMensagemFatorForaDoIntervalo));
-    fator->setText(validacao == Calc::ValidacaoFator::RepoeUm ? QStringLiteral("1")
-                                                              : QStringLiteral("10"));
+    Mensagens::MostrarDepois(
+        fator, Mensagens::Silencioso([fator] {
+            const Calc::ValidacaoFator validacao = Calc::ValidarFator(Texto(fator->text()));
+            if (validacao == Calc::ValidacaoFator::Aceito)
+                return; // a later change brought it into range
+            MostrarErro(Texto(Calc::kMensagemFatorForaDoIntervalo));
+            fator->setText(validacao == Calc::ValidacaoFator::RepoeUm ? QStringLiteral("1")
+                                                                      : QStringLiteral("10"));
+        }));
     return false;
 }
 
@@ -79,7 +85,9 @@ void TAplicativo::DistaValor1Change()
 {
     const Calc::Resultado<void> distancia = Calc::ValidarDistancia(Texto(DistaValor1->text()));
     if (!distancia) {
-        MostrarErro(Texto(distancia.Motivo()));
+        Mensagens::MostrarDepois(DistaValor1, Mensagens::Silencioso([motivo = distancia.Motivo()] {
+                                     MostrarErro(Texto(motivo));
+                                 }));
         return;
     }
     CalculoDobra1(FatorValor1->text(), DistaValor1->text());
@@ -134,7 +142,10 @@ void TAplicativo::CalculoDobra3(const QString& distancia, const QString& anos, c
     Controles::EscreverResultado(FatorValor3, Texto(resultado->fator));
     // Shown on every change that stays above the limit: each one recomputes.
     if (resultado->limite)
-        Mensagens::MostrarInformacao(Texto(Calc::kMensagemLimiteTeorico));
+        Mensagens::MostrarDepois(FatorValor3, Mensagens::Silencioso([] {
+                                     Mensagens::MostrarInformacao(
+                                         Texto(Calc::kMensagemLimiteTeorico));
+                                 }));
 }
 
 } // namespace Janelas

@@ -203,6 +203,11 @@ void MostrarInformacao(const QString& texto)
     Mensagem(texto, TipoMensagem::Informacao, BotaoOk, 0);
 }
 
+void MostrarDepois(QObject* contexto, std::function<void()> mostrar)
+{
+    QMetaObject::invokeMethod(contexto, std::move(mostrar), Qt::QueuedConnection);
+}
+
 void DefinirRespondedorDeMensagens(std::function<int(const MensagemExibida&)> respondedor)
 {
     Respondedor() = std::move(respondedor);

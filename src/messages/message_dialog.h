@@ -59,6 +59,13 @@ std::uint16_t Mensagem(const QString& texto, TipoMensagem tipo, ConjuntoBotoes b
 void MostrarErro(const QString& texto);
 void MostrarInformacao(const QString& texto);
 
+// Runs `mostrar`, which shows a message, once the event being handled is done,
+// unless `contexto` is gone by then. The handlers of text changes show their
+// messages this way: a change may come inside a screen reader's call (AT-SPI
+// setting a field's text), which would otherwise wait in the message's modal
+// loop, and the reader with it, until the message is answered.
+void MostrarDepois(QObject* contexto, std::function<void()> mostrar);
+
 // What a message box shows, as a test reads it.
 struct MensagemExibida {
     QString titulo;

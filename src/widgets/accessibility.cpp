@@ -6,6 +6,7 @@
 #include "widgets/glyph_button.h"
 #include "widgets/spinner.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -61,9 +62,17 @@ class AjusteAcessivel : public QAccessibleWidget {
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-// A glyph button pressed by a screen reader clicks once the call has been
-// answered: its click may open a modal dialog, whose loop would otherwise hold
-// the reader's call (and the reader) until the dialog closed.
+// A button worked by a screen reader is clicked once the call has been
+// answered: its click may open a modal dialog or message, whose loop would
+// otherwise hold the reader's call (and the reader) until it closed.
+void ClicarAposAChamada(QAbstractButton* botao)
+{
+    QTimer::singleShot(0, botao, [botao] {
+        if (botao->isEnabled())
+            botao->click();
+    });
+}
+
 class BotaoDeGlifoAcessivel : public QAccessibleWidget {
   public:
     explicit BotaoDeGlifoAcessivel(BotaoDeGlifo* botao)
@@ -78,16 +87,63 @@ class BotaoDeGlifoAcessivel : public QAccessibleWidget {
 
     void doAction(const QString& acao) override
     {
-        if (acao != pressAction() || !widget()->isEnabled())
-            return;
-        QPointer<BotaoDeGlifo> botao(static_cast<BotaoDeGlifo*>(widget()));
-        QTimer::singleShot(0, botao, [botao] {
-            if (botao && botao->isEnabled())
-                botao->click();
-        });
+        if (acao == pressAction() && widget()->isEnabled())
+            ClicarAposAChamada(static_cast<BotaoDeGlifo*>(widget()));
     }
 
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// The toggle of CaixaDeMarcar clicks it; role, name and state are those of
+// Qt's own check box.
+class CaixaDeMarcarAcessivel : public QAccessibleWidget {
+  public:
+    explicit CaixaDeMarcarAcessivel(CaixaDeMarcar* caixa)
+        : QAccessibleWidget(caixa, QAccessible::CheckBox)
+    {
+    }
+
+    QString text(QAccessible::Text tipo) const override
+    {
+        if (tipo != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(tipo);
+        // The caption without its mnemonic mark ("&&" is an ampersand).
+        QString nome = Caixa()->text();
+        for (qsizetype i = 0; i < nome.size(); ++i)
+            if (nome.at(i) == QLatin1Char('&'))
+                nome.remove(i, 1);
+        return nome;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.checkable = true;
+        estado.checked = Caixa()->checkState() == Qt::Checked;
+        estado.checkStateMixed = Caixa()->checkState() == Qt::PartiallyChecked;
+        return estado;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList acoes = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled())
+            acoes.prepend(toggleAction());
+        return acoes;
+    }
+
+    void doAction(const QString& acao) override
+    {
+        if (acao != toggleAction())
+            QAccessibleWidget::doAction(acao);
+        else if (widget()->isEnabled())
+            ClicarAposAChamada(Caixa());
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QCheckBox* Caixa() const { return static_cast<QCheckBox*>(widget()); }
 };
 
 // The date picker is the spin box Qt presents (role, value, text, editable
@@ -279,6 +335,8 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto)
         return new AjusteAcessivel(ajuste);
     if (auto* botao = qobject_cast<BotaoDeGlifo*>(objeto))
         return new BotaoDeGlifoAcessivel(botao);
+    if (auto* caixa = qobject_cast<CaixaDeMarcar*>(objeto))
+        return new CaixaDeMarcarAcessivel(caixa);
     if (auto* campo = qobject_cast<CampoDeData*>(objeto))
         return new CampoDeDataAcessivel(campo);
     if (auto* paginas = qobject_cast<QTabWidget*>(objeto))

@@ -3,6 +3,7 @@
 #include "widgets/fonts.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 namespace Controles {
 
@@ -28,6 +29,20 @@ QFont FontePadrao()
 QFont FonteEstreita()
 {
     return Fonte(QStringLiteral("Liberation Sans Narrow"));
+}
+
+void HerdarFontesSobFolhaDeEstilo(QWidget* raiz)
+{
+    // Parents come before their children.
+    for (QWidget* controle : raiz->findChildren<QWidget*>()) {
+        const QWidget* pai = controle->parentWidget();
+        if (controle->isWindow() || !pai->testAttribute(Qt::WA_StyleSheet))
+            continue;
+        const QFont propria = controle->font();
+        QFont herdada = propria.resolve(pai->font());
+        herdada.setResolveMask(propria.resolveMask() | pai->font().resolveMask());
+        controle->setFont(herdada);
+    }
 }
 
 // QGuiApplication's, not QApplication's: the latter would announce the change

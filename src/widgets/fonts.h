@@ -9,10 +9,22 @@
 
 #include <QFont>
 
+class QWidget;
+
 namespace Controles {
 
 QFont FontePadrao();
 QFont FonteEstreita();
+
+// Under a style sheet Qt gives a control whose parent the sheet styles the
+// application's font instead of its parent's. A sheet that names only colours
+// would then draw the window in the system's font, and the controls built
+// under FonteDaAplicacaoDurante would keep its underline. This gives each such
+// control below `raiz` the font it has without a sheet: its own settings over
+// its parent's font. Fonts a sheet names still apply, since its rules come
+// over a control's own font. Without a sheet it changes nothing. A control
+// whose font is set after the build passes it on to its parts through it.
+void HerdarFontesSobFolhaDeEstilo(QWidget* raiz);
 
 // While it lives, the application's default font takes its faces from the
 // one given; then the one before is back. Qt lays out a new line edit's text

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "widgets/time_field.h"
 
+#include "widgets/fonts.h"
+
 #include <QFont>
 #include <QScopedValueRollback>
 
@@ -13,10 +15,14 @@ void CampoDeHora::DefinirHora(QTime hora)
 {
     Q_ASSERT(hora.isValid());
     if (pintado_ && !(font().styleStrategy() & QFont::PreferNoShaping)) {
-        // Only the strategy is set: family and size still come from the parent.
-        QFont semModelagem;
+        // Only the strategy changes. Family and size are those the field
+        // has: an unset one would come from the application's font, not the
+        // parent's, under a style sheet, where the text's own edit also
+        // takes the change only when told.
+        QFont semModelagem = font();
         semModelagem.setStyleStrategy(QFont::PreferNoShaping);
         setFont(semModelagem);
+        HerdarFontesSobFolhaDeEstilo(this);
     }
     const QScopedValueRollback<bool> proprio(textoProprio_, true);
     setTime(hora);

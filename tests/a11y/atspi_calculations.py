@@ -5,7 +5,9 @@
 user does them: inputs are set through the EditableText interface, buttons,
 check boxes and tabs are pressed through their Action interface, the date
 entry dialog and the messages are answered the same way, and the results are
-read back through the Text interface. No X input event is sent.
+read back through the Text interface. No X input event is sent. This client
+is single-threaded, as many are: a call that opened a message before
+returning would hold it until the call timed out.
 
 Every result must equal the core's: the expected texts come from the table
 of window texts that the core's own test checks (tests/figures/window_texts.tsv).
@@ -27,6 +29,9 @@ from gi.repository import Atspi, GLib  # noqa: E402
 from atspi_names import TITULO, aplicacao_do_processo, ligar_acessibilidade, percorrer  # noqa: E402
 
 PRAZO = 10  # seconds to wait for any one sign
+
+# The stardate page's note on a fictional year before the reference.
+ANO_INFERIOR = "Ano inferior ao de referência (2324)!"
 
 
 class Falha(Exception):
@@ -216,14 +221,49 @@ def calculos(app, janela, linhas):
     conferir(hora, nova_hora, "time")
     conferir(objeto(janela, "text", "Data Estelar"), "60346,250", "stardate")
 
+    print("-- Data Estelar: the fictional switch")
+    [data_antiga] = linha(linhas, "juliano", ["04/02/2024", "2361222"])
+    acionar(objeto(janela, "push button", "Calcular data convencional a partir do dia juliano"))
+    dialogo_de_data(app, "Dia Juliano", [("2361222", None)])
+    conferir(data, data_antiga, "date")
+    dia_juliano = objeto(janela, "text", "Dia Juliano")
+    juliano_antes = texto(dia_juliano)
+    opcao = objeto(janela, "check box", "Calcular data ficcional")
+    # The toggle answers at once; then the page switches, and a year before
+    # 2324 brings its message, which this client can only read once its call
+    # has returned.
+    acionar(opcao)
+    responder_mensagem(app, "Informação", ANO_INFERIOR)
+    dia, mes, ano = data_antiga.split("/")
+    conferir(data, f"{dia}/{mes}/{int(ano) + 350}", "date 350 years on")
+    esperar(lambda: not habilitado(dia_juliano) and texto(dia_juliano) == "",
+            "the Julian day emptied and disabled")
+    print("  the Julian day is empty and disabled")
+    acionar(opcao)
+    conferir(data, data_antiga, "date back")
+    conferir(dia_juliano, juliano_antes, "Julian day")
+    esperar(lambda: habilitado(dia_juliano), "the Julian day enabled")
+
     aba(janela, "Dobra Espacial")
     print("-- Dobra Espacial / FDT")
     tempo, multiplo, real = linha(linhas, "fdt", ["2", "10"])
-    escrever(objeto(janela, "text", "Fator de Dobra"), "2")
+    fator = objeto(janela, "text", "Fator de Dobra")
+    escrever(fator, "2")
     escrever(objeto(janela, "text", "Distância (a.l)"), "10")
     conferir(objeto(janela, "text", "Tempo"), tempo, "time")
     conferir(objeto(janela, "text", 'Velocidade (em múltiplos de "c")'), multiplo, "speed")
     conferir(objeto(janela, "text", "Velocidade (em km/s)"), real, "speed in km/s")
+
+    # A factor out of range: the call returns, then the message shows; once
+    # it is answered the factor is reset. The outputs for 10 are those of any
+    # distance but 0.
+    [recusa] = linha(linhas, "fdt", ["11", "1"])
+    tempo, multiplo, real = linha(linhas, "fdt", ["10", "5"])
+    escrever(fator, "11")
+    responder_mensagem(app, "Erro", recusa.lstrip("!"))
+    conferir(fator, "10", "factor reset")
+    conferir(objeto(janela, "text", "Tempo"), tempo, "time")
+    conferir(objeto(janela, "text", 'Velocidade (em múltiplos de "c")'), multiplo, "speed")
 
     aba(janela, "FTD")
     print("-- Dobra Espacial / FTD")

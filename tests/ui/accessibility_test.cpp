@@ -6,6 +6,7 @@
 // exactly what they hold; the spinners can be worked through their actions.
 #include "window_fixture.h"
 
+#include "calc/fictional_stardate.h"
 #include "widgets/spinner.h"
 
 #include <QAbstractSpinBox>
@@ -313,6 +314,50 @@ TEST_F(Acessibilidade, AGlyphButtonsPressActionAnswersBeforeTheClickRuns)
     // Disabled, it offers no action and does nothing.
     QAccessibleInterface* ajustar = QAccessible::queryAccessibleInterface(janela_->BotaoAjustar);
     EXPECT_TRUE(ajustar->actionInterface()->actionNames().isEmpty());
+}
+
+// A screen reader ticks the fictional switch through its toggle action: the
+// call comes back first, then the box is clicked and its handler runs once,
+// as for a click (here, in manual mode, the date moves 350 years once and the
+// year before 2324 brings its message). The box set from code runs nothing.
+TEST_F(Acessibilidade, TheCheckBoxsToggleRunsItsHandlerOnceAfterTheCall)
+{
+    janela_->BotaoEditar->click();
+    janela_->DataTerrestre->setDate(QDate(1900, 5, 17));
+    const qsizetype vistasAntes = Mensagens().size();
+    QAccessibleInterface* caixa = QAccessible::queryAccessibleInterface(janela_->OpcaoFormato);
+    ASSERT_NE(caixa, nullptr);
+    EXPECT_EQ(caixa->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(caixa->state().checkable);
+    QAccessibleActionInterface* acoes = caixa->actionInterface();
+    ASSERT_NE(acoes, nullptr);
+    ASSERT_EQ(acoes->actionNames().value(0), QAccessibleActionInterface::toggleAction());
+
+    acoes->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(janela_->OpcaoFormato->isChecked()) << "ticked inside the reader's call";
+    EXPECT_EQ(Mensagens().size(), vistasAntes);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return janela_->OpcaoFormato->isChecked(); }));
+    EXPECT_TRUE(caixa->state().checked);
+    EXPECT_EQ(janela_->DataTerrestre->date(), QDate(2250, 5, 17));
+    EXPECT_FALSE(janela_->DataJuliana->isEnabled());
+    ASSERT_EQ(Mensagens().size(), vistasAntes + 1);
+    EXPECT_EQ(Mensagens().back().texto, QString::fromUtf8(Calc::kMensagemAnoInferior));
+
+    janela_->OpcaoFormato->setChecked(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(janela_->DataTerrestre->date(), QDate(2250, 5, 17));
+    EXPECT_FALSE(janela_->DataJuliana->isEnabled());
+
+    acoes->doAction(QAccessibleActionInterface::toggleAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return janela_->OpcaoFormato->isChecked(); }));
+    EXPECT_EQ(janela_->DataTerrestre->date(), QDate(2600, 5, 17));
+
+    // Disabled, it offers no toggle and the action does nothing.
+    janela_->OpcaoFormato->setEnabled(false);
+    EXPECT_FALSE(acoes->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    acoes->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(janela_->OpcaoFormato->isChecked());
 }
 
 } // namespace

@@ -594,6 +594,9 @@ TEST_F(Macaco, ThousandsOfRandomEventsKeepThePageWithTheCore)
         const qsizetype antes = Mensagens().size();
         try {
             Evento();
+            // What the event left for the loop's next turn, as the messages of
+            // text changes, comes before the next event.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             if (std::exchange(ativou_, false) && !j.DataTerrestre->isEnabled())
                 AoMostrar(antes, oculta);
         } catch (const std::exception& e) {

@@ -4,14 +4,17 @@
 // notification icon and the date entry dialog, which follow right after it;
 // that frame is pixel for pixel the one of a window whose start was complete
 // before it was shown, its controls' fonts are the same, and they load no
-// font face but the window's own.
+// font face but the window's own. A style sheet given at start changes the
+// colours it names and no font.
 #include "datedialog/date_dialog.h"
 #include "mainwindow/main_window.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QImage>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMap>
 #include <QMenu>
@@ -95,21 +98,26 @@ bool Esperar(const std::function<bool()>& feito)
     return QTest::qWaitFor(feito, 30000);
 }
 
-// The window's and each control's font, by name, with what of it is its own
-// or inherited (the resolve mask): what a painter on another device, or a
-// font derived from it, starts from.
-QMap<QString, std::string> Fontes(const QWidget& janela)
+// The window's and each control's font, by the path of names that leads to
+// it, with what of it is its own or inherited (the resolve mask): what a
+// painter on another device, or a font derived from it, starts from.
+QMap<QString, std::string> Fontes(const QWidget& janela, QMap<QString, std::string> fontes = {})
 {
-    QMap<QString, std::string> fontes;
     QList<const QWidget*> widgets{&janela};
     for (const QWidget* controle : janela.findChildren<QWidget*>())
         widgets << controle;
-    for (const QWidget* widget : widgets)
-        if (!widget->objectName().isEmpty())
-            fontes.insert(widget->objectName(),
-                          (widget->font().toString() + QStringLiteral(" mask ") +
-                           QString::number(widget->font().resolveMask(), 16))
-                              .toStdString());
+    for (const QWidget* widget : widgets) {
+        if (widget->objectName().isEmpty())
+            continue;
+        QString caminho = widget->objectName();
+        for (const QWidget* pai = widget; pai != &janela;) {
+            pai = pai->parentWidget();
+            caminho.prepend(pai->objectName() + QLatin1Char('/'));
+        }
+        fontes.insert(caminho, (widget->font().toString() + QStringLiteral(" mask ") +
+                                QString::number(widget->font().resolveMask(), 16))
+                                   .toStdString());
+    }
     return fontes;
 }
 
@@ -279,6 +287,71 @@ TEST(Inicio, TheStartAndTheLaterPagesLoadNoFontButTheWindowsOwn)
                                  QStringLiteral("Liberation Sans Narrow")};
     EXPECT_TRUE(daJanela.contains(familias))
         << QStringList(familias.begin(), familias.end()).join(QStringLiteral(", ")).toStdString();
+}
+
+// The window as the program makes it, shown, a tick of its clock after the
+// first paint, every page built as it is when first shown, and the date entry
+// dialog made after that paint: the fonts of all their controls.
+QMap<QString, std::string> FontesDoPrograma()
+{
+    const std::unique_ptr<TAplicativo> janela = CriarAplicativo();
+    Preparar(*janela);
+    PrimeiroQuadro(*janela);
+    janela->HoraTerrestre->repaint();
+    janela->Relogio = [] { return kAgora.addSecs(1); };
+    EXPECT_TRUE(QMetaObject::invokeMethod(janela->Contador, "timeout"));
+    EXPECT_TRUE(Esperar([&] { return DialogoData != nullptr; }));
+    for (QWidget* pagina : {janela->PaginaDobra, janela->PaginaDistancias, janela->PaginaData})
+        janela->Paginas->setCurrentWidget(pagina);
+    janela->Dialogo()->ensurePolished();
+    QCoreApplication::processEvents();
+    return Fontes(*janela->Dialogo(), Fontes(*janela));
+}
+
+// -stylesheet with colours only: every caption and text keeps its font
+// (no underline from the font the window is built under, no system font),
+// while the colours are the sheet's.
+TEST(Inicio, AStyleSheetChangesColoursNotFonts)
+{
+    const QMap<QString, std::string> semFolha = FontesDoPrograma();
+    struct Folha {
+        Folha()
+        {
+            qApp->setStyleSheet(QStringLiteral("QWidget{background:#202124;color:#e8eaed;}"));
+        }
+        ~Folha() { qApp->setStyleSheet(QString()); }
+    };
+    QMap<QString, std::string> comFolha;
+    QColor corDoTexto;
+    {
+        const Folha folha;
+        comFolha = FontesDoPrograma();
+        const std::unique_ptr<TAplicativo> janela = CriarAplicativo();
+        janela->MontarPaginasRestantes();
+        QWidget* rotulo = janela->DataJulianaTitulo;
+        rotulo->ensurePolished();
+        corDoTexto = rotulo->palette().color(rotulo->foregroundRole());
+    }
+
+    EXPECT_EQ(corDoTexto, QColor(0xe8, 0xea, 0xed));
+    EXPECT_GT(semFolha.size(), 100);
+    EXPECT_EQ(comFolha.keys(), semFolha.keys());
+    for (auto fonte = semFolha.begin(); fonte != semFolha.end(); ++fonte)
+        EXPECT_EQ(comFolha.value(fonte.key()), fonte.value()) << fonte.key().toStdString();
+}
+
+// A font the sheet names still applies, over the window's.
+TEST(Inicio, AFontTheStyleSheetNamesApplies)
+{
+    qApp->setStyleSheet(QStringLiteral("QLabel{font-size:20px;}"));
+    int tamanho = 0;
+    {
+        const std::unique_ptr<TAplicativo> janela = CriarAplicativo();
+        janela->DataJulianaTitulo->ensurePolished();
+        tamanho = janela->DataJulianaTitulo->font().pixelSize();
+    }
+    qApp->setStyleSheet(QString());
+    EXPECT_EQ(tamanho, 20);
 }
 
 } // namespace

@@ -23,7 +23,9 @@ QString U(const char* texto)
 
 class PaginaDobra : public JanelaDeTeste {
   protected:
-    // Types or pastes an out-of-range factor: exactly one range error follows.
+    // Types or pastes an out-of-range factor: the change is handled without a
+    // message (a screen reader setting the text gets its answer first), and
+    // exactly one range error follows it.
     void EntrarFatorForaDoIntervalo(QLineEdit* fator, const char* entrada, bool digitado) const
     {
         const qsizetype antes = Mensagens().size();
@@ -31,7 +33,10 @@ class PaginaDobra : public JanelaDeTeste {
             QTest::keyClicks(fator, U(entrada));
         else
             fator->setText(U(entrada));
+        EXPECT_EQ(Mensagens().size(), antes);
+        EXPECT_EQ(fator->text(), U(entrada));
 
+        AposOEvento();
         const QList<MensagemExibida> vistas = Mensagens().mid(antes);
         ASSERT_EQ(vistas.size(), 1);
         EXPECT_EQ(vistas[0].texto, kIntervalo);
@@ -108,6 +113,41 @@ TEST_F(PaginaDobra, FdtFactorOutOfRangeIsResetAfterTheMessage)
     }
 }
 
+// A keyboard user types past the range: the real message box comes as the
+// keys have been handled, and once it is answered the window's focus is in
+// the field, which reads the reset factor.
+TEST_F(PaginaDobra, TheRangeMessageLeavesTheFocusInTheField)
+{
+    respondedor_.UsarCaixas(RespondedorModal::Caixas::Reais);
+    Mostrar();
+    janela_->Paginas->setCurrentWidget(janela_->PaginaDobra);
+    QLineEdit* fator = Edit("FatorValor1");
+    fator->setFocus();
+    fator->clear();
+    QTest::keyClicks(fator, QStringLiteral("11"));
+    AposOEvento();
+
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_EQ(Mensagens()[0].texto, kIntervalo);
+    EXPECT_EQ(fator->text(), QStringLiteral("10"));
+    EXPECT_EQ(Ler("VelocidadeMult1"), QStringLiteral("Infinito"));
+    // The window's own focus: where the keys go when it is active again.
+    EXPECT_EQ(janela_->focusWidget(), fator);
+}
+
+// Two texts set before the loop's turn (a screen reader's calls one after
+// the other): the factor in range that came last stays, with no message.
+TEST_F(PaginaDobra, AFactorBackInRangeBeforeTheMessageKeepsItsText)
+{
+    Escrever("DistaValor1", "1");
+    Escrever("FatorValor1", "11");
+    Escrever("FatorValor1", "5");
+    AposOEvento();
+    EXPECT_EQ(Ler("FatorValor1"), QStringLiteral("5"));
+    EXPECT_EQ(Ler("VelocidadeMult1"), U("213,749·c"));
+    EXPECT_TRUE(Mensagens().isEmpty());
+}
+
 TEST_F(PaginaDobra, FdtNegativeDistanceIsRefusedButAFactorChangeStillUsesIt)
 {
     Escrever("DistaValor1", "1");
@@ -119,6 +159,8 @@ TEST_F(PaginaDobra, FdtNegativeDistanceIsRefusedButAFactorChangeStillUsesIt)
         SCOPED_TRACE(negativa);
         const qsizetype vistasAntes = Mensagens().size();
         Escrever("DistaValor1", negativa);
+        EXPECT_EQ(Mensagens().size(), vistasAntes) << "the message came inside the change";
+        AposOEvento();
         const QList<MensagemExibida> vistas = Mensagens().mid(vistasAntes);
         ASSERT_EQ(vistas.size(), 1);
         EXPECT_EQ(vistas[0].texto, kPositivo);
@@ -265,8 +307,10 @@ TEST_F(PaginaDobra, DtfReadsEachTimeFieldInItsUnitAndAnnouncesTheLimit)
         Escrever("TempoTotalReal3m", caso.minutos);
         const qsizetype antes = Mensagens().size();
         Escrever("DistaValor3", caso.distancia);
-
         EXPECT_EQ(Ler("FatorValor3"), U(caso.fator));
+        EXPECT_EQ(Mensagens().size(), antes) << "the message came inside the change";
+
+        AposOEvento();
         const QList<MensagemExibida> vistas = Mensagens().mid(antes);
         ASSERT_EQ(vistas.size(), caso.limite ? 1 : 0);
         if (caso.limite) {

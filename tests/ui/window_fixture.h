@@ -135,6 +135,10 @@ class JanelaDeTeste : public ::testing::Test {
 
     const QList<MensagemExibida>& Mensagens() const { return respondedor_.Mensagens(); }
 
+    // The event loop's turn after an event: what a handler left for it runs,
+    // such as the message a text change brings.
+    static void AposOEvento() { QCoreApplication::processEvents(); }
+
     // Runs `acao` inside the date entry dialog at each of its openings.
     void AoAbrirDialogo(std::function<void(TDialogoData*)> acao)
     {
