@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The About message, from the menu item "Sobre" and from F1.
+// TAplicativo: BotaoSobreClick
 #include "mainwindow/about.h"
 
 #include "desktop/program.h"

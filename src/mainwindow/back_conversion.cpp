@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Setting the civil date from an entered Julian day or stardate: the pickers
 // move to the entered figure and the page is recalculated from them.
+// TAplicativo: EditarNoDialogo, BotaoCalcularDJClick, BotaoCalcularDEClick, CalculoDataTR,
+//     CalculoDataTF
 #include "mainwindow/main_window.h"
 
 #include "calc/back_conversion.h"

@@ -3,6 +3,7 @@
 // Handlers of the page "Distâncias": light-years into parsecs, astronomical
 // units and kilometres, recomputed at every change of the light-year text;
 // any failure is ignored (Silencioso).
+// TAplicativo: ConectarPaginaDistancias, DistaValorALChange, CalculoDistaX
 #include "mainwindow/main_window.h"
 
 #include "calc/distances.h"

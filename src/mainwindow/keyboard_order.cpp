@@ -7,6 +7,7 @@
 // page shown, Shift+Tab from the page's first control leads back out to the
 // bars, and Tab from its last control goes on round to the main tab bar.
 // Qt's focus chain skips whatever is hidden (the other pages) or disabled.
+// TAplicativo: DefinirOrdemTab, PrepararTeclado
 #include "mainwindow/main_window.h"
 
 #include "widgets/spinner.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The page "Distâncias": light-years into parsecs, astronomical units and km.
+// TAplicativo: MontarPaginaDistancias
 #include "mainwindow/layout_controls.h"
 #include "mainwindow/main_window.h"
 #include "widgets/accessibility.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The notification icon's popup menu.
+// TAplicativo: MontarMenu
 #include "mainwindow/main_window.h"
 #include "messages/error_report.h"
 

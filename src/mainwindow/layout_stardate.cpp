@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The page "Data Estelar": long date line, pickers, Julian day and stardate.
+// TAplicativo: MontarPaginaData
 #include "mainwindow/main_window.h"
 
 #include "calc/calendar.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The page "Dobra Espacial": the FDT, FTD and DTF sub-pages and the help text.
+// TAplicativo: MontarPaginaDobra, MontarPaginaDobraFDT, MontarBlocoDeTempo,
+//     MontarSubPaginaDeTempo, MontarPaginaDobraFTD, MontarPaginaDobraDTF, MontarPaginaDobraAjuda
 #include "mainwindow/layout_controls.h"
 #include "mainwindow/main_window.h"
 #include "widgets/accessibility.h"

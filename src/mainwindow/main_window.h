@@ -7,7 +7,8 @@
 // objectName. What the first frame does not show (the popup menu, the
 // notification icon, the date entry dialog) is made right after the window's
 // first paint (ConcluirInicio). The code lives in one source file per job:
-//   main_window.cpp       creation, destruction, key preview, hints, keyboard order
+//   main_window.cpp       creation, start and destruction
+//   window_events.cpp     the event filter: key preview, hints, first paint, activation
 //   layout_*.cpp          building the controls of each page and the popup menu
 //   stardate_page.cpp     recalculation, civil and fictional stardate, clock and modes
 //   back_conversion.cpp   setting the date from a Julian day or a stardate
@@ -250,14 +251,18 @@ class TAplicativo : public QWidget {
     void DistaValorALChange();
     void CalculoDistaX(const QString& anosLuz);
 
-    // ===== Test seams ========================================================
+    // ===== What the window reads of the system ===============================
 
-    // The local clock read by the tick and by activation.
-    std::function<QDateTime()> Relogio = [] { return QDateTime::currentDateTime(); };
-    // Left empty they mean the primary screen's work area and
-    // QSystemTrayIcon::isSystemTrayAvailable().
-    std::function<QRect()> AreaDeTrabalho;
-    std::function<bool()> BandejaDisponivel;
+    // The program leaves these as they are; tests put their own in place.
+    struct LeiturasDoSistema {
+        // The local clock read by the tick and by activation.
+        std::function<QDateTime()> Relogio = [] { return QDateTime::currentDateTime(); };
+        // Left empty they mean the primary screen's work area and
+        // QSystemTrayIcon::isSystemTrayAvailable().
+        std::function<QRect()> AreaDeTrabalho;
+        std::function<bool()> BandejaDisponivel;
+    };
+    LeiturasDoSistema Sistema;
 
   protected:
     // Closing the window ends the program, also while messages are open.
@@ -285,7 +290,7 @@ class TAplicativo : public QWidget {
     void ConectarPaginaDobra();
     void ConectarPaginaDistancias();
 
-    // Key preview, hint inheritance and activation (main_window.cpp).
+    // Key preview, hint inheritance and activation (window_events.cpp).
     void InstalarFiltro(QWidget* raiz);
     void FiltrarEditsNumericos();
     bool EditarNoDialogo(const QLineEdit* campo); // back_conversion.cpp

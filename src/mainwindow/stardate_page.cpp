@@ -3,6 +3,10 @@
 // The page "Data Estelar": recalculation from the pickers, the civil and the
 // fictional stardate, the clock and the automatic/manual mode. The mode lives
 // only in the enabled states of the controls.
+// TAplicativo: ConectarPaginaData, MontarRelogio, AcertarPeloRelogio, ValorDataTerrestre,
+//     ValorHoraTerrestre, DefinirDataTerrestre, DefinirHoraTerrestre, DataHoraTerrestreChange,
+//     CalculoDataEX, FigurasNaPagina, CalculoDataER, CalculoDataEF, BotaoAjustarClick,
+//     BotaoEditarClick, ContadorTimer, RelatarFalhaDoRelogio, AoMostrarOuOcultar, OpcaoFormatoClick
 #include "mainwindow/main_window.h"
 
 #include "calc/calendar.h"
@@ -205,7 +209,7 @@ void TAplicativo::BotaoEditarClick()
 void TAplicativo::ContadorTimer()
 {
     // One reading of the clock, so that date and time cannot straddle midnight.
-    const Calc::Resultado<void> acerto = AcertarPeloRelogio(Relogio());
+    const Calc::Resultado<void> acerto = AcertarPeloRelogio(Sistema.Relogio());
     if (!acerto) {
         RelatarFalhaDoRelogio(acerto);
         return;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Notification icon, showing, placing and hiding the window, its keys, and
 // ending the program.
+// TAplicativo: FormCreate, MontarIcone, FormDestroy, RectBarraDeTarefas, FormActivate,
+//     FormDeactivate, FormKeyDown, BotaoFecharClick, closeEvent, MenuFlutuantePopup, MensagemBandeja
 #include "mainwindow/main_window.h"
 
 #include "desktop/program.h"
@@ -62,8 +64,8 @@ void TAplicativo::FormDestroy()
 
 QRect TAplicativo::RectBarraDeTarefas() const
 {
-    if (AreaDeTrabalho)
-        return AreaDeTrabalho();
+    if (Sistema.AreaDeTrabalho)
+        return Sistema.AreaDeTrabalho();
     // The work area leaves out the panels on whichever edge they are docked.
     const QScreen* tela = QGuiApplication::primaryScreen();
     return tela ? tela->availableGeometry() : QRect();
@@ -92,14 +94,14 @@ void TAplicativo::FormActivate()
     // fictional era included), so that the picker never shows a year the
     // stardate beside it does not; the next tick recalculates. A clock the
     // pickers cannot hold is reported as the tick reports it.
-    if (const Calc::Resultado<void> acerto = AcertarPeloRelogio(Relogio()); !acerto)
+    if (const Calc::Resultado<void> acerto = AcertarPeloRelogio(Sistema.Relogio()); !acerto)
         RelatarFalhaDoRelogio(acerto);
 }
 
 void TAplicativo::FormDeactivate()
 {
     const bool temBandeja =
-        BandejaDisponivel ? BandejaDisponivel() : QSystemTrayIcon::isSystemTrayAvailable();
+        Sistema.BandejaDisponivel ? Sistema.BandejaDisponivel() : QSystemTrayIcon::isSystemTrayAvailable();
     if (temBandeja) {
         hide();
     } else {

@@ -5,6 +5,8 @@
 // move texts between the edits and the calculators of calc/warp.h; a refused
 // calculation leaves the outputs with the texts of the last one that worked,
 // and any other failure is ignored (Silencioso).
+// TAplicativo: ConectarPaginaDobra, NumeroKeyPress, FatorValor1Change, DistaValor1Change,
+//     CalculoDobra1, FatorValor2Change, CalculoDobra2, DistaValor3Change, CalculoDobra3
 #include "mainwindow/main_window.h"
 
 #include "calc/numeric_keys.h"

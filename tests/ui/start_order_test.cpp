@@ -40,8 +40,8 @@ const QDateTime kAgora(QDate(2024, 5, 17), QTime(13, 14, 15));
 // tick before the first paint (a slow build) would fill the results.
 void Preparar(TAplicativo& janela)
 {
-    janela.Relogio = [] { return kAgora; };
-    janela.BandejaDisponivel = [] { return true; };
+    janela.Sistema.Relogio = [] { return kAgora; };
+    janela.Sistema.BandejaDisponivel = [] { return true; };
     janela.Contador->stop();
 }
 
@@ -298,7 +298,7 @@ QMap<QString, std::string> FontesDoPrograma()
     Preparar(*janela);
     PrimeiroQuadro(*janela);
     janela->HoraTerrestre->repaint();
-    janela->Relogio = [] { return kAgora.addSecs(1); };
+    janela->Sistema.Relogio = [] { return kAgora.addSecs(1); };
     EXPECT_TRUE(QMetaObject::invokeMethod(janela->Contador, "timeout"));
     EXPECT_TRUE(Esperar([&] { return DialogoData != nullptr; }));
     for (QWidget* pagina : {janela->PaginaDobra, janela->PaginaDistancias, janela->PaginaData})

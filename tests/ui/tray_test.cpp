@@ -235,7 +235,7 @@ TEST_F(Bandeja, ShowingPlacesTheFrameInTheWorkAreasLowerRightCorner)
     };
     for (const QRect& area : areas) {
         SCOPED_TRACE(testing::Message() << area.x() << "," << area.y());
-        janela_->AreaDeTrabalho = [area] { return area; };
+        janela_->Sistema.AreaDeTrabalho = [area] { return area; };
         janela_->move(10, 10);
         janela_->FormActivate();
         const QRect moldura = janela_->frameGeometry();
@@ -245,7 +245,7 @@ TEST_F(Bandeja, ShowingPlacesTheFrameInTheWorkAreasLowerRightCorner)
     }
 
     // Left alone, the work area is the primary screen's.
-    janela_->AreaDeTrabalho = nullptr;
+    janela_->Sistema.AreaDeTrabalho = nullptr;
     const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(janela_->RectBarraDeTarefas(), tela);
     janela_->FormActivate();

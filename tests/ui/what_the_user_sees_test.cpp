@@ -121,8 +121,8 @@ TEST_F(OQueSeVe, TheSpeedsMiddleDotIsADotNotADash)
 TEST_F(OQueSeVe, PagesBuiltWhenFirstShownLookAndWorkAsIfBuiltAtStart)
 {
     TAplicativo tardia;
-    tardia.Relogio = janela_->Relogio;
-    tardia.BandejaDisponivel = [] { return true; };
+    tardia.Sistema.Relogio = janela_->Sistema.Relogio;
+    tardia.Sistema.BandejaDisponivel = [] { return true; };
     ASSERT_EQ(tardia.PaginaDobraPaginas, nullptr);
     ASSERT_EQ(tardia.DistaValorAL, nullptr);
     tardia.Contador->stop();

@@ -46,8 +46,8 @@ class JanelaDeTeste : public ::testing::Test {
         janela_ = std::make_unique<TAplicativo>();
         janela_->MontarPaginasRestantes();
         janela_->ConcluirInicio();
-        janela_->Relogio = [this] { return agora_; };
-        janela_->BandejaDisponivel = [this] { return temBandeja_; };
+        janela_->Sistema.Relogio = [this] { return agora_; };
+        janela_->Sistema.BandejaDisponivel = [this] { return temBandeja_; };
     }
 
     template <class T = QWidget> T* Controle(const QString& nome) const
