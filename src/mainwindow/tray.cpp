@@ -3,7 +3,8 @@
 // Notification icon, showing, placing and hiding the window, its keys, and
 // ending the program.
 // TAplicativo: FormCreate, MontarIcone, FormDestroy, RectBarraDeTarefas, FormActivate,
-//     FormDeactivate, FormKeyDown, BotaoFecharClick, closeEvent, MenuFlutuantePopup, MensagemBandeja
+//     FormDeactivate, FormKeyDown, BotaoFecharClick, closeEvent, MenuFlutuantePopup,
+//     MensagemBandeja
 #include "mainwindow/main_window.h"
 
 #include "desktop/program.h"
@@ -100,8 +101,8 @@ void TAplicativo::FormActivate()
 
 void TAplicativo::FormDeactivate()
 {
-    const bool temBandeja =
-        Sistema.BandejaDisponivel ? Sistema.BandejaDisponivel() : QSystemTrayIcon::isSystemTrayAvailable();
+    const bool temBandeja = Sistema.BandejaDisponivel ? Sistema.BandejaDisponivel()
+                                                      : QSystemTrayIcon::isSystemTrayAvailable();
     if (temBandeja) {
         hide();
     } else {
