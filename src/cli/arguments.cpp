@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <string_view>
 
 namespace Cli {
 
@@ -35,6 +36,14 @@ std::optional<std::string> Completar(Leitura& l, const CLI::App& escolhido)
         p.formato = Formato::Waybar;
     if (l.json)
         p.formato = Formato::Json;
+    if (l.escala == "tos")
+        p.escala = Calc::Escala::Tos;
+    constexpr std::string_view kUnidades[] = {"al", "pc", "ua", "km"};
+    for (std::size_t i = 0; i < std::size(kUnidades); ++i)
+        if (l.de == kUnidades[i])
+            p.de = static_cast<Calc::Unidade>(i);
+    if (l.iau)
+        p.constantes = Calc::Constantes::Iau;
     return std::nullopt;
 }
 

@@ -25,6 +25,9 @@ struct Leitura {
     bool json = false;
     std::string formato = "texto";
     std::string referencia;
+    std::string escala = "tng";
+    std::string de = "al";
+    bool iau = false;
     Relogio* relogio = nullptr; // read once, for the century of two-digit years
     bool janelaDoAno = false;
 };
@@ -42,6 +45,8 @@ void DeclararDobra(CLI::App& sub, Leitura& l);
 void DeclararDobraFDT(CLI::App& sub, Leitura& l);
 void DeclararDobraFTD(CLI::App& sub, Leitura& l);
 void DeclararDobraDTF(CLI::App& sub, Leitura& l);
+void DeclararDobraVelocidade(CLI::App& sub, Leitura& l);
+void DeclararDobraFator(CLI::App& sub, Leitura& l);
 void DeclararDistancia(CLI::App& sub, Leitura& l);
 
 } // namespace Cli
