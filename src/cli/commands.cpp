@@ -232,7 +232,7 @@ Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const T
                         " é grande demais para calcular o fator."};
 }
 
-Calc::Resultado<VelocidadeNaEscala> DobraVelocidade(std::string_view fator, Calc::Escala escala)
+Calc::Resultado<VelocidadeDaDobra> DobraVelocidade(std::string_view fator, Calc::Escala escala)
 {
     if (const Calc::Resultado<void> aceito = FatorAceito(fator, escala); !aceito)
         return RecusaDe(aceito.Motivo());
@@ -241,7 +241,7 @@ Calc::Resultado<VelocidadeNaEscala> DobraVelocidade(std::string_view fator, Calc
     if (!velocidade)
         return Calc::Recusa{Valor("--fator", fator) +
                             ": a velocidade desse fator é grande demais para ser contada."};
-    return VelocidadeNaEscala{*velocidade, escala};
+    return VelocidadeDaDobra{*velocidade, escala};
 }
 
 std::optional<VelocidadeDigitada> LerVelocidade(std::string_view texto)
@@ -262,7 +262,7 @@ std::optional<VelocidadeDigitada> LerVelocidade(std::string_view texto)
     return std::nullopt;
 }
 
-Calc::Resultado<FatorNaEscala> DobraFator(std::string_view velocidade, Calc::Escala escala)
+Calc::Resultado<FatorDaDobra> DobraFator(std::string_view velocidade, Calc::Escala escala)
 {
     // Checked before: a number and its unit.
     const VelocidadeDigitada v = LerVelocidade(velocidade).value_or(VelocidadeDigitada{});
@@ -275,7 +275,7 @@ Calc::Resultado<FatorNaEscala> DobraFator(std::string_view velocidade, Calc::Esc
                             ": nenhum fator de dobra chega a essa velocidade na escala " +
                             std::string(NomeDaEscala(escala)) + " (" + FaixaEmPalavras(escala) +
                             ")."};
-    return FatorNaEscala{*fator, escala};
+    return FatorDaDobra{*fator, escala};
 }
 
 Calc::Resultado<DistanciaPedida> Distancias(std::string_view texto, Calc::Unidade de,

@@ -75,16 +75,16 @@ Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const T
                                              Calc::Escala escala = Calc::Escala::Tng);
 
 // The speed of a factor, and the factor of a speed, on either scale.
-struct VelocidadeNaEscala {
+struct VelocidadeDaDobra {
     Calc::ResultadoVelocidade velocidade;
     Calc::Escala escala = Calc::Escala::Tng;
 };
-struct FatorNaEscala {
+struct FatorDaDobra {
     Calc::ResultadoFator fator;
     Calc::Escala escala = Calc::Escala::Tng;
 };
-Calc::Resultado<VelocidadeNaEscala> DobraVelocidade(std::string_view fator, Calc::Escala escala);
-Calc::Resultado<FatorNaEscala> DobraFator(std::string_view velocidade, Calc::Escala escala);
+Calc::Resultado<VelocidadeDaDobra> DobraVelocidade(std::string_view fator, Calc::Escala escala);
+Calc::Resultado<FatorDaDobra> DobraFator(std::string_view velocidade, Calc::Escala escala);
 
 // A speed as typed: a number (maybe grouped) and its unit, c (also "·c", as
 // the speeds are written) or km/s, with or without a blank between.

@@ -131,14 +131,14 @@ void AcrescentarTexto(std::string& linha, const Calc::ResultadoDTF& dtf)
     linha += dtf.fator;
 }
 
-void AcrescentarTexto(std::string& linha, const VelocidadeNaEscala& velocidade)
+void AcrescentarTexto(std::string& linha, const VelocidadeDaDobra& velocidade)
 {
     linha += velocidade.velocidade.velocidadeMultiplo;
     Separar(linha);
     linha += velocidade.velocidade.velocidadeReal;
 }
 
-void AcrescentarTexto(std::string& linha, const FatorNaEscala& fator)
+void AcrescentarTexto(std::string& linha, const FatorDaDobra& fator)
 {
     linha += fator.fator.fator;
 }
@@ -251,14 +251,14 @@ void Velocidades(json& j, const Calc::ResultadoVelocidade& v, const std::string&
     j["velocidadeKmS"] = ComValor(v.velocidadeReal, Numero(v.velocidadeKmS));
 }
 
-json Json(const VelocidadeNaEscala& velocidade)
+json Json(const VelocidadeDaDobra& velocidade)
 {
     json j{{"escala", NomeDaEscala(velocidade.escala)}};
     Velocidades(j, velocidade.velocidade, "O fator é zero.");
     return j;
 }
 
-json Json(const FatorNaEscala& fator)
+json Json(const FatorDaDobra& fator)
 {
     json j{{"escala", NomeDaEscala(fator.escala)},
            {"fator", ComValor(fator.fator.fator, Numero(fator.fator.valor))}};

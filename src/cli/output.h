@@ -23,8 +23,8 @@ void AcrescentarTexto(std::string& linha, const DataDefinida& definida);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoFDT& fdt);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoFTD& ftd);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoDTF& dtf);
-void AcrescentarTexto(std::string& linha, const VelocidadeNaEscala& velocidade);
-void AcrescentarTexto(std::string& linha, const FatorNaEscala& fator);
+void AcrescentarTexto(std::string& linha, const VelocidadeDaDobra& velocidade);
+void AcrescentarTexto(std::string& linha, const FatorDaDobra& fator);
 void AcrescentarTexto(std::string& linha, const DistanciaPedida& distancia);
 
 nlohmann::ordered_json Json(const Figuras& figuras);
@@ -32,8 +32,8 @@ nlohmann::ordered_json Json(const DataDefinida& definida);
 nlohmann::ordered_json Json(const Calc::ResultadoFDT& fdt);
 nlohmann::ordered_json Json(const Calc::ResultadoFTD& ftd);
 nlohmann::ordered_json Json(const Calc::ResultadoDTF& dtf);
-nlohmann::ordered_json Json(const VelocidadeNaEscala& velocidade);
-nlohmann::ordered_json Json(const FatorNaEscala& fator);
+nlohmann::ordered_json Json(const VelocidadeDaDobra& velocidade);
+nlohmann::ordered_json Json(const FatorDaDobra& fator);
 nlohmann::ordered_json Json(const DistanciaPedida& distancia);
 
 // The information message the window shows beside a result, if any.
