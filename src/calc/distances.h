@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // Distances in light-years, parsecs, astronomical units and kilometres. The
-// window converts light-years with its own constants (per light-year:
-// 0.3067 pc, 63239 au, 9.46053 x 10^12 km); the IAU's give the same
-// conversions with the astronomical unit of 149 597 870 700 m, the parsec
-// of 648 000/pi au and the Julian light-year (c times 365.25 days of
-// 86 400 s).
+// window converts light-years with its own rounded constants, per
+// light-year: 9.46053 x 10^12 km, the light-year of a tropical year
+// (365.2422 days at c) to six digits; 63239 au, those kilometres over the
+// astronomical unit, cut to a whole number; 0.3067 pc, 1/3.26 cut to four
+// decimals. The IAU's give the same conversions with the astronomical unit
+// of 149 597 870 700 m, the parsec of 648 000/pi au and the Julian
+// light-year (c times 365.25 days of 86 400 s).
 
 #include "calc/result.h"
 
