@@ -5,13 +5,18 @@
 // with that product beside it; refused only when a product leaves the Real
 // range. The distance reader takes a correctly grouped number as its value
 // and any other text as TextoParaReal takes it, and DistanciaLegivel tells
-// which texts it reads as a number.
+// which texts it reads as a number. The text read in any unit, with either
+// set of constants, gives four figures whose texts are their numbers cut to
+// three decimals, the unit entered keeping the value read, the others in
+// the proportions of the constants; from light-years with the window's
+// constants, the page's texts.
 #include "calc/distance_input.h"
 #include "calc/distances.h"
 #include "fuzz_support.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -71,6 +76,49 @@ void Leitura(std::string_view texto)
         FUZZ_EXIGIR(lida == 0, Texto(lida));
 }
 
+// Per light-year, in the order of Calc::Unidade.
+std::array<long double, Calc::kUnidades> PorAnoLuz(Calc::Constantes constantes)
+{
+    if (constantes == Calc::Constantes::DaJanela)
+        return {1, 0.3067L, 63239.0L, 9.46053e12L};
+    const long double metros = Calc::kVelocidadeDaLuzMetrosPorSegundo * Calc::kSegundosDoAnoJuliano;
+    const long double ua = metros / Calc::kMetrosPorUnidadeAstronomica;
+    return {1, ua / Calc::UnidadesAstronomicasPorParsec(), ua, metros / 1000};
+}
+
+void EmCadaUnidade(std::string_view texto, const Calc::Resultado<Calc::Distancias>& janela)
+{
+    const long double lido = Calc::LerDistancia(texto);
+    for (const auto constantes : {Calc::Constantes::DaJanela, Calc::Constantes::Iau}) {
+        const std::array<long double, Calc::kUnidades> fatores = PorAnoLuz(constantes);
+        for (std::size_t de = 0; de < Calc::kUnidades; ++de) {
+            const auto r = SemExcecao("ConverterDistancia", [&] {
+                return Calc::ConverterDistancia(texto, static_cast<Calc::Unidade>(de), constantes);
+            });
+            if (!r) {
+                FUZZ_EXIGIR(!r.Motivo().empty(), "a refusal without a message");
+                continue;
+            }
+            FUZZ_EXIGIR(r->valores[de] == lido, Texto(r->valores[de]));
+            for (std::size_t para = 0; para < Calc::kUnidades; ++para) {
+                const long double valor = r->valores[para];
+                FUZZ_EXIGIR(r->textos[para] == Util::FormatarReal(valor),
+                            r->textos[para] + " from " + Texto(valor));
+                const long double esperado = lido / fatores[de] * fatores[para];
+                if (std::isfinite(esperado) && std::fabs(esperado) < 1e4900L &&
+                    std::fabs(esperado) > 1e-4900L)
+                    FUZZ_EXIGIR(std::fabs(valor - esperado) <= std::fabs(esperado) * 0x1p-58L,
+                                Texto(valor) + " for " + Texto(esperado));
+            }
+            if (de == 0 && constantes == Calc::Constantes::DaJanela && janela)
+                FUZZ_EXIGIR(r->textos[1] == janela->parsecs &&
+                                r->textos[2] == janela->unidadesAstronomicas &&
+                                r->textos[3] == janela->quilometros,
+                            r->textos[1]);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho)
@@ -80,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const std::string_view texto = entrada.Campo(1);
     Leitura(texto);
     const auto r = SemExcecao("CalculoDistaX", [&] { return Calc::CalculoDistaX(texto); });
+    EmCadaUnidade(texto, r);
     const long double anosLuz = Calc::LerDistancia(texto);
     const long double quilometros = anosLuz * 9.46053L * 1e12L;
     FUZZ_EXIGIR(r.Ok() == std::isfinite(quilometros), Texto(anosLuz));

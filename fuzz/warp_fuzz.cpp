@@ -8,7 +8,9 @@
 // up to the travel time; FTD's distance is speed times time, DTF's factor
 // at most the limit it announces. The figure and the numbers beside each
 // text are the ones the text shows; the distance check refuses exactly the
-// distances FDT reads below zero.
+// distances FDT reads below zero. On both scales the speed of a factor is
+// FDT's, f^3 cut on the older one; the factor of a speed (field 1 read as
+// one) shows that speed again, or is refused where no factor reaches it.
 #include "calc/distance_input.h"
 #include "calc/warp.h"
 #include "fuzz_support.h"
@@ -226,6 +228,34 @@ void Tempo(const Entrada& entrada)
     FUZZ_EXIGIR(LerTempo(texto, lidos) && lidos == n, texto);
 }
 
+void AmbasAsEscalas(std::string_view fator)
+{
+    const long double a = Util::TextoParaReal(fator);
+    for (const auto escala : {Calc::Escala::Tng, Calc::Escala::Tos}) {
+        const auto r =
+            SemExcecao("CalculoVelocidade", [&] { return Calc::CalculoVelocidade(fator, escala); });
+        if (r && r->figura == Calc::Figura::Calculada) {
+            const auto v = Calc::VelocidadeNaEscala(a, escala);
+            FUZZ_EXIGIR(v && r->velocidade == *v &&
+                            r->velocidadeMultiplo == Util::FormatarReal(*v) + "\u00B7c",
+                        r->velocidadeMultiplo);
+            if (escala == Calc::Escala::Tos)
+                FUZZ_EXIGIR(*v == Util::TruncarTresCasas(a * a * a), Texto(*v));
+            else
+                FUZZ_EXIGIR(*v == *Calc::VelocidadeDeDobra(a), Texto(*v));
+        }
+        const auto f = SemExcecao("CalculoFator", [&] { return Calc::CalculoFator(a, escala); });
+        const Calc::FaixaDeVelocidades faixa = Calc::FaixaDaEscala(escala);
+        if (!f) {
+            FUZZ_EXIGIR(!f.Motivo().empty(), "a refusal without a message");
+            continue;
+        }
+        FUZZ_EXIGIR(a >= faixa.minima && a <= faixa.maxima, Texto(a));
+        const auto volta = Calc::VelocidadeNaEscala(f->valor, escala);
+        FUZZ_EXIGIR(volta && *volta == Util::TruncarTresCasas(a), f->fator + " for " + Texto(a));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho)
@@ -243,5 +273,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     Ftd(fator, entrada.Campo(3), entrada.Campo(4), entrada.Campo(5), entrada.Campo(6));
     Dtf(entrada.Campo(2), entrada.Campo(3), entrada.Campo(4), entrada.Campo(5), entrada.Campo(6));
     Tempo(entrada);
+    AmbasAsEscalas(fator);
     return 0;
 }

@@ -7,10 +7,11 @@
 #include "calc/distance_input.h"
 #include "cli/output.h"
 #include "cli/typed_number.h"
+#include "cli/value_checks.h"
+#include "util/date_text.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
 
-#include <cmath>
 #include <string>
 
 namespace Cli {
@@ -21,19 +22,6 @@ Calc::Recusa RecusaDe(const std::string& motivo)
 {
     return Calc::Recusa{motivo};
 }
-
-// The stardate text the page shows at the date and time, as the date entry
-// dialog receives it.
-Calc::Resultado<std::string> EstelarMostrada(double data, double hora, bool ficcional)
-{
-    const Calc::Resultado<Figuras> figuras = FigurasDaPagina(data, hora, ficcional);
-    if (!figuras)
-        return RecusaDe(figuras.Motivo());
-    return ficcional ? figuras->ficcional->dataEstelar : figuras->civil->dataEstelar;
-}
-
-// The Julian day of the date value 0 (30 December 1899).
-constexpr std::int64_t kDiaJulianoDoValorZero = 2415019;
 
 // Whole parts beyond this many digits put any stardate or Julian day far
 // outside the calendar.
@@ -51,44 +39,30 @@ std::int64_t Inteiro(const NumeroDigitado& n)
     return n.negativo ? -valor : valor;
 }
 
-Calc::Resultado<double> NoCalendario(double data)
-{
-    if (!Calc::DiaDoCalendario(data))
-        return Calc::Recusa{kForaDoCalendario};
-    return data;
-}
-
 Calc::Resultado<DataDefinida> DataDaEstelarCivil(const NumeroDigitado& n, double base)
 {
-    const Calc::Resultado<std::string> mostrada = EstelarMostrada(base, 0, false);
-    if (!mostrada)
-        return RecusaDe(mostrada.Motivo());
-    // The window's differential move for the digits; a minus sign counts the
-    // whole part below zero, the fraction still being the time of day.
-    NumeroDigitado positivo = n;
-    positivo.negativo = false;
-    const Calc::Resultado<Calc::AjusteDataEstelar> ajuste =
-        Calc::CalculoDataTR(*mostrada, positivo.SemGrupos());
-    if (!ajuste)
-        return RecusaDe(ajuste.Motivo());
-    const std::int64_t dias = ajuste->dias + (n.negativo ? 2 * Inteiro(n) : 0);
-    const Calc::Resultado<double> data = NoCalendario(base + static_cast<double>(dias));
-    if (!data)
-        return RecusaDe(data.Motivo());
-    return DataDefinida{*data, ajuste->hora};
+    // The window's differential move from the stardate the page shows at the
+    // base date.
+    const Calc::Resultado<Calc::DataHoraCivil> nova =
+        Calc::DataHoraDaEstelarCivil(base, Calc::CalculoDataER(base, 0).dataEstelar, n.SemGrupos());
+    if (!nova)
+        return RecusaDe(nova.Motivo());
+    if (!nova->data)
+        return RecusaDe(nova->data.Motivo());
+    return DataDefinida{*nova->data, nova->hora};
 }
 
 Calc::Resultado<DataDefinida> DataDaEstelarFiccional(const NumeroDigitado& n)
 {
-    // Each thousand is a year from 2323 on.
-    const std::int64_t ano = 2323 + Inteiro(n) / 1000;
-    if (ano < 1752 || ano > 9999)
-        return Calc::Recusa{kForaDoCalendario};
+    // Each thousand is a year from the reference year on.
+    const std::int64_t ano = Calc::kAnoReferencia + Inteiro(n) / 1000;
+    if (ano < Util::AnoDaData(Calc::kPrimeiraData) || ano > Util::AnoDaData(Calc::kUltimaData))
+        return Calc::Recusa{Calc::kForaDoCalendario};
     // Each part is refused on its own, the date first, as the window sets them.
     const Calc::DataHoraFiccional alvo = Calc::CalculoDataTF(n.SemGrupos());
     if (!alvo.data)
         return RecusaDe(alvo.data.Motivo());
-    const Calc::Resultado<double> data = NoCalendario(*alvo.data);
+    const Calc::Resultado<double> data = Calc::DiaDoCalendario(*alvo.data);
     if (!data)
         return RecusaDe(data.Motivo());
     if (!alvo.hora)
@@ -96,17 +70,32 @@ Calc::Resultado<DataDefinida> DataDaEstelarFiccional(const NumeroDigitado& n)
     return DataDefinida{*data, *alvo.hora};
 }
 
-// Whether the warp scale's speed of a factor lies below a thousandth of c,
-// which the speed's cut to three decimals makes 0.
-bool VelocidadeAbaixoDoCorte(std::string_view fator)
+// Whether the scale's speed of a factor is cut to 0, below a thousandth of c.
+bool VelocidadeAbaixoDoCorte(std::string_view fator, Calc::Escala escala)
 {
-    const double f = static_cast<double>(Util::TextoParaReal(fator));
-    return std::pow(f, 10.0 / 3.0) + std::pow(10.0 - f, -11.0 / 3.0) < 0.001;
+    const Calc::Resultado<long double> v =
+        Calc::VelocidadeNaEscala(Util::TextoParaReal(fator), escala);
+    return v && *v == 0;
 }
 
-std::string Decimal(const char* inteiro, const char* fracao)
+// The factor as each scale takes it: the window's 0..10, or from 0 on.
+Calc::Resultado<void> FatorAceito(std::string_view fator, Calc::Escala escala)
 {
-    return std::string(inteiro) + Util::Configuracao().separadorDecimal + fracao;
+    if (escala == Calc::Escala::Tos)
+        return Calc::ValidarFatorTos(fator);
+    if (Calc::ValidarFator(fator) != Calc::ValidacaoFator::Aceito)
+        return Calc::Recusa{Calc::kMensagemFatorForaDoIntervalo};
+    return {};
+}
+
+// The speeds the scale's factors reach, in words.
+std::string FaixaEmPalavras(Calc::Escala escala)
+{
+    const Calc::FaixaDeVelocidades faixa = Calc::FaixaDaEscala(escala);
+    if (escala == Calc::Escala::Tos)
+        return "ela começa em 0\u00B7c, a do fator 0";
+    return "ela vai de " + Util::RealParaTexto(faixa.minima) + "\u00B7c, a do fator 0, a " +
+           Util::FormatarReal(faixa.maxima) + "\u00B7c, a do fator " + Decimal("9", "995");
 }
 
 // The four time inputs summed in years, for the sign of the time.
@@ -131,11 +120,11 @@ Calc::Resultado<double> DataAutomatica(Instante agora, bool ficcional)
     // The clock may stand anywhere; its day beyond the calendar on either
     // side gets the calendar's refusal.
     if (!Calc::DiaDoCalendario(agora.data))
-        return Calc::Recusa{kForaDoCalendario};
+        return Calc::Recusa{Calc::kForaDoCalendario};
     const Calc::Resultado<double> hoje = Calc::DataDoRelogio(agora.data, ficcional);
     if (!hoje)
-        return Calc::Recusa{kForaDoCalendario};
-    return NoCalendario(*hoje);
+        return Calc::Recusa{Calc::kForaDoCalendario};
+    return Calc::DiaDoCalendario(*hoje);
 }
 
 Calc::Resultado<Figuras> FigurasDaPagina(double data, double hora, bool ficcional)
@@ -180,9 +169,8 @@ Calc::Resultado<DataDefinida> DataDoDiaJuliano(std::string_view texto)
 {
     const NumeroDigitado n = Digitado(texto, false);
     if (n.DigitosSignificativos() > kDigitosPossiveis)
-        return Calc::Recusa{kForaDoCalendario};
-    const Calc::Resultado<double> data =
-        NoCalendario(static_cast<double>(Inteiro(n) - kDiaJulianoDoValorZero));
+        return Calc::Recusa{Calc::kForaDoCalendario};
+    const Calc::Resultado<double> data = Calc::DataDoDiaJuliano(Inteiro(n));
     if (!data)
         return RecusaDe(data.Motivo());
     return DataDefinida{*data, std::nullopt};
@@ -192,43 +180,46 @@ Calc::Resultado<DataDefinida> DataDaEstelar(std::string_view texto, bool ficcion
 {
     const NumeroDigitado n = Digitado(texto, true);
     if (n.DigitosSignificativos() > kDigitosPossiveis)
-        return Calc::Recusa{kForaDoCalendario};
+        return Calc::Recusa{Calc::kForaDoCalendario};
     return ficcional ? DataDaEstelarFiccional(n) : DataDaEstelarCivil(n, base);
 }
 
-Calc::Resultado<Calc::ResultadoFDT> DobraFDT(std::string_view fator, std::string_view distancia)
+Calc::Resultado<Calc::ResultadoFDT> DobraFDT(std::string_view fator, std::string_view distancia,
+                                             Calc::Escala escala)
 {
-    if (Calc::ValidarFator(fator) != Calc::ValidacaoFator::Aceito)
-        return Calc::Recusa{Calc::kMensagemFatorForaDoIntervalo};
+    if (const Calc::Resultado<void> aceito = FatorAceito(fator, escala); !aceito)
+        return RecusaDe(aceito.Motivo());
     const Calc::Resultado<void> distanciaAceita = Calc::ValidarDistancia(distancia);
     if (!distanciaAceita)
         return RecusaDe(distanciaAceita.Motivo());
-    Calc::Resultado<Calc::ResultadoFDT> fdt = Calc::CalculoDobra1(fator, distancia);
+    Calc::Resultado<Calc::ResultadoFDT> fdt = Calc::CalculoDobra1(fator, distancia, escala);
     if (fdt)
         return fdt;
-    if (VelocidadeAbaixoDoCorte(fator))
+    if (VelocidadeAbaixoDoCorte(fator, escala))
         return Calc::Recusa{Valor("--fator", fator) + ": a velocidade desse fator fica abaixo de " +
                             Decimal("0", "001") + "·c, pequena demais para viajar."};
     return Calc::Recusa{Valor("--distancia", distancia) +
                         ": a viagem leva tempo demais para ser contada."};
 }
 
-Calc::Resultado<Calc::ResultadoFTD> DobraFTD(std::string_view fator, const Tempo& tempo)
+Calc::Resultado<Calc::ResultadoFTD> DobraFTD(std::string_view fator, const Tempo& tempo,
+                                             Calc::Escala escala)
 {
-    if (Calc::ValidarFator(fator) != Calc::ValidacaoFator::Aceito)
-        return Calc::Recusa{Calc::kMensagemFatorForaDoIntervalo};
+    if (const Calc::Resultado<void> aceito = FatorAceito(fator, escala); !aceito)
+        return RecusaDe(aceito.Motivo());
     Calc::Resultado<Calc::ResultadoFTD> ftd =
-        Calc::CalculoDobra2(fator, tempo[0], tempo[1], tempo[2], tempo[3]);
+        Calc::CalculoDobra2(fator, tempo[0], tempo[1], tempo[2], tempo[3], escala);
     if (ftd)
         return ftd;
     return Calc::Recusa{std::string("o tempo de ") + kOpcoesDoTempo +
                         " é longo demais: a distância percorrida não pode ser contada."};
 }
 
-Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const Tempo& tempo)
+Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const Tempo& tempo,
+                                             Calc::Escala escala)
 {
     Calc::Resultado<Calc::ResultadoDTF> dtf =
-        Calc::CalculoDobra3(distancia, tempo[0], tempo[1], tempo[2], tempo[3]);
+        Calc::CalculoDobra3(distancia, tempo[0], tempo[1], tempo[2], tempo[3], escala);
     if (dtf)
         return dtf;
     if (Calc::LerDistancia(distancia) < 0)
@@ -242,13 +233,74 @@ Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const T
                         " é grande demais para calcular o fator."};
 }
 
-Calc::Resultado<Calc::Distancias> Distancias(std::string_view anosLuz)
+Calc::Resultado<VelocidadeDaDobra> DobraVelocidade(std::string_view fator, Calc::Escala escala)
 {
-    Calc::Resultado<Calc::Distancias> distancias = Calc::CalculoDistaX(anosLuz);
-    if (distancias)
-        return distancias;
-    return Calc::Recusa{Valor("AL", anosLuz) +
+    if (const Calc::Resultado<void> aceito = FatorAceito(fator, escala); !aceito)
+        return RecusaDe(aceito.Motivo());
+    const Calc::Resultado<Calc::ResultadoVelocidade> velocidade =
+        Calc::CalculoVelocidade(fator, escala);
+    if (!velocidade)
+        return Calc::Recusa{Valor("--fator", fator) +
+                            ": a velocidade desse fator é grande demais para ser contada."};
+    return VelocidadeDaDobra{*velocidade, escala};
+}
+
+std::optional<VelocidadeDigitada> LerVelocidade(std::string_view texto)
+{
+    VelocidadeDigitada v;
+    for (const std::string_view unidade : {"\u00B7c", "c", "km/s"}) {
+        if (!texto.ends_with(unidade))
+            continue;
+        std::string_view numero = texto.substr(0, texto.size() - unidade.size());
+        if (numero.ends_with(' '))
+            numero.remove_suffix(1);
+        if (numero.empty() || !Calc::DistanciaLegivel(numero))
+            return std::nullopt;
+        v.numero = std::string(numero);
+        v.emKmS = unidade == "km/s";
+        return v;
+    }
+    return std::nullopt;
+}
+
+Calc::Resultado<FatorDaDobra> DobraFator(std::string_view velocidade, Calc::Escala escala)
+{
+    // Checked before: a number and its unit.
+    const VelocidadeDigitada v = LerVelocidade(velocidade).value_or(VelocidadeDigitada{});
+    long double emC = Calc::LerDistancia(v.numero);
+    if (v.emKmS)
+        emC /= Calc::VelocidadeDaLuzKmS();
+    const Calc::Resultado<Calc::ResultadoFator> fator = Calc::CalculoFator(emC, escala);
+    if (!fator)
+        return Calc::Recusa{Valor("--velocidade", velocidade) +
+                            ": nenhum fator de dobra chega a essa velocidade na escala " +
+                            std::string(NomeDaEscala(escala)) + " (" + FaixaEmPalavras(escala) +
+                            ")."};
+    return FatorDaDobra{*fator, escala};
+}
+
+Calc::Resultado<DistanciaPedida> Distancias(std::string_view texto, Calc::Unidade de,
+                                            Calc::Constantes constantes)
+{
+    Calc::Resultado<Calc::DistanciaEmUnidades> distancia =
+        Calc::ConverterDistancia(texto, de, constantes);
+    if (distancia)
+        return DistanciaPedida{*distancia, de, constantes};
+    const std::string unidade =
+        de == Calc::Unidade::AnosLuz ? "" : " em " + std::string(NomeDaUnidade(de));
+    return Calc::Recusa{Valor("AL", texto) + unidade +
                         ": a distância é grande demais para ser convertida."};
+}
+
+std::string_view NomeDaUnidade(Calc::Unidade unidade)
+{
+    constexpr std::string_view kNomes[] = {"al", "pc", "ua", "km"};
+    return kNomes[static_cast<std::size_t>(unidade)];
+}
+
+std::string_view NomeDaEscala(Calc::Escala escala)
+{
+    return escala == Calc::Escala::Tos ? "tos" : "tng";
 }
 
 } // namespace Cli

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Cli {
@@ -44,10 +45,6 @@ struct DataDefinida {
     std::optional<double> hora;
 };
 
-// The refusal of every date outside the calendar, the clock's included.
-inline constexpr char kForaDoCalendario[] =
-    "Data fora do intervalo do calendário (14/09/1752 a 31/12/9999).";
-
 // The date of a Julian day (a whole number, maybe grouped): the day whose
 // Julian day the page shows as that number. Any number is read; those whose
 // day lies outside the calendar are refused.
@@ -66,14 +63,50 @@ Calc::Resultado<double> DataAutomatica(Instante agora, bool ficcional);
 // Years, days, hours and minutes of FTD and DTF.
 using Tempo = std::array<std::string_view, 4>;
 
-// The warp modes, each after the checks its page makes before calculating.
-// A calculation that fails past those checks is refused with what is wrong
-// with which input, in plain words.
-Calc::Resultado<Calc::ResultadoFDT> DobraFDT(std::string_view fator, std::string_view distancia);
-Calc::Resultado<Calc::ResultadoFTD> DobraFTD(std::string_view fator, const Tempo& tempo);
-Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const Tempo& tempo);
+// The warp modes, each after the checks its page makes before calculating
+// (on the older scale, any factor from 0 on). A calculation that fails past
+// those checks is refused with what is wrong with which input, in plain
+// words.
+Calc::Resultado<Calc::ResultadoFDT> DobraFDT(std::string_view fator, std::string_view distancia,
+                                             Calc::Escala escala = Calc::Escala::Tng);
+Calc::Resultado<Calc::ResultadoFTD> DobraFTD(std::string_view fator, const Tempo& tempo,
+                                             Calc::Escala escala = Calc::Escala::Tng);
+Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const Tempo& tempo,
+                                             Calc::Escala escala = Calc::Escala::Tng);
 
-// Light-years in the other units; too large a distance is refused in plain words.
-Calc::Resultado<Calc::Distancias> Distancias(std::string_view anosLuz);
+// The speed of a factor, and the factor of a speed, on either scale.
+struct VelocidadeDaDobra {
+    Calc::ResultadoVelocidade velocidade;
+    Calc::Escala escala = Calc::Escala::Tng;
+};
+struct FatorDaDobra {
+    Calc::ResultadoFator fator;
+    Calc::Escala escala = Calc::Escala::Tng;
+};
+Calc::Resultado<VelocidadeDaDobra> DobraVelocidade(std::string_view fator, Calc::Escala escala);
+Calc::Resultado<FatorDaDobra> DobraFator(std::string_view velocidade, Calc::Escala escala);
+
+// A speed as typed: a number (maybe grouped) and its unit, c (also "·c", as
+// the speeds are written) or km/s, with or without a blank between.
+struct VelocidadeDigitada {
+    std::string numero;
+    bool emKmS = false;
+};
+std::optional<VelocidadeDigitada> LerVelocidade(std::string_view texto);
+
+// A distance in all four units, with the unit it was entered in and the
+// constants it was converted with.
+struct DistanciaPedida {
+    Calc::DistanciaEmUnidades distancia;
+    Calc::Unidade de = Calc::Unidade::AnosLuz;
+    Calc::Constantes constantes = Calc::Constantes::DaJanela;
+};
+// Too large a distance is refused in plain words.
+Calc::Resultado<DistanciaPedida> Distancias(std::string_view texto, Calc::Unidade de,
+                                            Calc::Constantes constantes);
+
+// The unit's word on the command line: al, pc, ua, km; and the scale's.
+std::string_view NomeDaUnidade(Calc::Unidade unidade);
+std::string_view NomeDaEscala(Calc::Escala escala);
 
 } // namespace Cli

@@ -23,14 +23,18 @@ void AcrescentarTexto(std::string& linha, const DataDefinida& definida);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoFDT& fdt);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoFTD& ftd);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoDTF& dtf);
-void AcrescentarTexto(std::string& linha, const Calc::Distancias& distancias);
+void AcrescentarTexto(std::string& linha, const VelocidadeDaDobra& velocidade);
+void AcrescentarTexto(std::string& linha, const FatorDaDobra& fator);
+void AcrescentarTexto(std::string& linha, const DistanciaPedida& distancia);
 
 nlohmann::ordered_json Json(const Figuras& figuras);
 nlohmann::ordered_json Json(const DataDefinida& definida);
 nlohmann::ordered_json Json(const Calc::ResultadoFDT& fdt);
 nlohmann::ordered_json Json(const Calc::ResultadoFTD& ftd);
 nlohmann::ordered_json Json(const Calc::ResultadoDTF& dtf);
-nlohmann::ordered_json Json(const Calc::Distancias& distancias);
+nlohmann::ordered_json Json(const VelocidadeDaDobra& velocidade);
+nlohmann::ordered_json Json(const FatorDaDobra& fator);
+nlohmann::ordered_json Json(const DistanciaPedida& distancia);
 
 // The information message the window shows beside a result, if any.
 std::optional<std::string> Aviso(const Figuras& figuras);
