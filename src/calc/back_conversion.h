@@ -3,7 +3,8 @@
 #pragma once
 // Moving the civil date to an entered Julian day or civil stardate. The
 // figures are not inverted: the date moves by the difference of the whole
-// numbers, and the time comes from the stardate's decimals.
+// numbers, and the time comes from the stardate's decimals. The window, the
+// command line and the tests all set dates through these functions.
 
 #include "calc/result.h"
 
@@ -27,5 +28,29 @@ struct AjusteDataEstelar {
 // text is not a number.
 Resultado<AjusteDataEstelar> CalculoDataTR(std::string_view textoAntigo,
                                            std::string_view textoNovo);
+
+// The date the page moves to when it shows the Julian day `mostrado` at the
+// date value `data` and `novo` is entered; refused outside the calendar with
+// DiaDoCalendario's message.
+Resultado<double> DataDoDiaJulianoDigitado(double data, std::string_view mostrado,
+                                           std::string_view novo);
+
+// The calendar day whose Julian day number is `diaJuliano`; refused outside
+// the calendar with DiaDoCalendario's message.
+Resultado<double> DataDoDiaJuliano(std::int64_t diaJuliano);
+
+// What a civil stardate sets: the moved date, refused on its own outside the
+// calendar with DiaDoCalendario's message, and the time of day.
+struct DataHoraCivil {
+    Resultado<double> data;
+    double hora = 0;
+};
+
+// The page shows the civil stardate `mostrada` at the date value `data` and
+// `nova` is entered: CalculoDataTR's move and time. A leading minus counts
+// the whole part below zero, its decimals still being the time of day.
+// Refused as CalculoDataTR refuses an unreadable text.
+Resultado<DataHoraCivil> DataHoraDaEstelarCivil(double data, std::string_view mostrada,
+                                                std::string_view nova);
 
 } // namespace Calc

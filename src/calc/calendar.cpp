@@ -15,7 +15,7 @@ Resultado<double> DiaDoCalendario(double data)
     // kept in the magnitude of its fraction, does not move the day.
     const double dia = std::trunc(data);
     if (!std::isfinite(dia) || dia < kPrimeiraData || dia > kUltimaData)
-        return Recusa{"Data fora do intervalo do calendário (14/09/1752 a 31/12/9999)."};
+        return Recusa{kForaDoCalendario};
     return dia;
 }
 

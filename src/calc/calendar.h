@@ -20,9 +20,12 @@ inline constexpr std::int64_t kUltimoDiaJuliano = 5373484;
 inline constexpr double kPrimeiraData = -53797; // 14/09/1752
 inline constexpr double kUltimaData = 2958465;  // 31/12/9999
 
+// The refusal of every date outside the calendar.
+inline constexpr char kForaDoCalendario[] =
+    "Data fora do intervalo do calendário (14/09/1752 a 31/12/9999).";
+
 // The calendar day of a date value (its integer part, toward zero), refused
-// outside the calendar with "Data fora do intervalo do calendário
-// (14/09/1752 a 31/12/9999).".
+// outside the calendar with kForaDoCalendario.
 Resultado<double> DiaDoCalendario(double data);
 
 // A date text (dd/mm/yyyy, the locale's date separator) as the page's date

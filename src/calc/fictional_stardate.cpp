@@ -19,8 +19,6 @@ namespace Calc {
 
 namespace {
 
-constexpr std::int64_t kAnoReferencia = 2323;
-
 // Every fourth year, centuries included: the series' calendar, not the Gregorian rule.
 std::int64_t Bissexto(std::int64_t ano)
 {

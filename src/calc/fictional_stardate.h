@@ -8,10 +8,14 @@
 #include "calc/astronomical_time.h"
 #include "calc/result.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace Calc {
+
+// The year that stardate 0 begins.
+inline constexpr std::int64_t kAnoReferencia = 2323;
 
 // The information shown with the stardate of a year before 2324.
 inline constexpr char kMensagemAnoInferior[] = "Ano inferior ao de referência (2324)!";

@@ -6,10 +6,10 @@
 #include "calc/calendar.h"
 #include "calc/distance_input.h"
 #include "cli/typed_number.h"
+#include "util/date_text.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
 
-#include <cmath>
 #include <string>
 
 namespace Cli {
@@ -20,19 +20,6 @@ Calc::Recusa RecusaDe(const std::string& motivo)
 {
     return Calc::Recusa{motivo};
 }
-
-// The stardate text the page shows at the date and time, as the date entry
-// dialog receives it.
-Calc::Resultado<std::string> EstelarMostrada(double data, double hora, bool ficcional)
-{
-    const Calc::Resultado<Figuras> figuras = FigurasDaPagina(data, hora, ficcional);
-    if (!figuras)
-        return RecusaDe(figuras.Motivo());
-    return ficcional ? figuras->ficcional->dataEstelar : figuras->civil->dataEstelar;
-}
-
-// The Julian day of the date value 0 (30 December 1899).
-constexpr std::int64_t kDiaJulianoDoValorZero = 2415019;
 
 // Whole parts beyond this many digits put any stardate or Julian day far
 // outside the calendar.
@@ -50,44 +37,30 @@ std::int64_t Inteiro(const NumeroDigitado& n)
     return n.negativo ? -valor : valor;
 }
 
-Calc::Resultado<double> NoCalendario(double data)
-{
-    if (!Calc::DiaDoCalendario(data))
-        return Calc::Recusa{kForaDoCalendario};
-    return data;
-}
-
 Calc::Resultado<DataDefinida> DataDaEstelarCivil(const NumeroDigitado& n, double base)
 {
-    const Calc::Resultado<std::string> mostrada = EstelarMostrada(base, 0, false);
-    if (!mostrada)
-        return RecusaDe(mostrada.Motivo());
-    // The window's differential move for the digits; a minus sign counts the
-    // whole part below zero, the fraction still being the time of day.
-    NumeroDigitado positivo = n;
-    positivo.negativo = false;
-    const Calc::Resultado<Calc::AjusteDataEstelar> ajuste =
-        Calc::CalculoDataTR(*mostrada, positivo.SemGrupos());
-    if (!ajuste)
-        return RecusaDe(ajuste.Motivo());
-    const std::int64_t dias = ajuste->dias + (n.negativo ? 2 * Inteiro(n) : 0);
-    const Calc::Resultado<double> data = NoCalendario(base + static_cast<double>(dias));
-    if (!data)
-        return RecusaDe(data.Motivo());
-    return DataDefinida{*data, ajuste->hora};
+    // The window's differential move from the stardate the page shows at the
+    // base date.
+    const Calc::Resultado<Calc::DataHoraCivil> nova =
+        Calc::DataHoraDaEstelarCivil(base, Calc::CalculoDataER(base, 0).dataEstelar, n.SemGrupos());
+    if (!nova)
+        return RecusaDe(nova.Motivo());
+    if (!nova->data)
+        return RecusaDe(nova->data.Motivo());
+    return DataDefinida{*nova->data, nova->hora};
 }
 
 Calc::Resultado<DataDefinida> DataDaEstelarFiccional(const NumeroDigitado& n)
 {
-    // Each thousand is a year from 2323 on.
-    const std::int64_t ano = 2323 + Inteiro(n) / 1000;
-    if (ano < 1752 || ano > 9999)
-        return Calc::Recusa{kForaDoCalendario};
+    // Each thousand is a year from the reference year on.
+    const std::int64_t ano = Calc::kAnoReferencia + Inteiro(n) / 1000;
+    if (ano < Util::AnoDaData(Calc::kPrimeiraData) || ano > Util::AnoDaData(Calc::kUltimaData))
+        return Calc::Recusa{Calc::kForaDoCalendario};
     // Each part is refused on its own, the date first, as the window sets them.
     const Calc::DataHoraFiccional alvo = Calc::CalculoDataTF(n.SemGrupos());
     if (!alvo.data)
         return RecusaDe(alvo.data.Motivo());
-    const Calc::Resultado<double> data = NoCalendario(*alvo.data);
+    const Calc::Resultado<double> data = Calc::DiaDoCalendario(*alvo.data);
     if (!data)
         return RecusaDe(data.Motivo());
     if (!alvo.hora)
@@ -95,12 +68,11 @@ Calc::Resultado<DataDefinida> DataDaEstelarFiccional(const NumeroDigitado& n)
     return DataDefinida{*data, *alvo.hora};
 }
 
-// Whether the warp scale's speed of a factor lies below a thousandth of c,
-// which the speed's cut to three decimals makes 0.
+// Whether the warp scale's speed of a factor is cut to 0, below a thousandth of c.
 bool VelocidadeAbaixoDoCorte(std::string_view fator)
 {
-    const double f = static_cast<double>(Util::TextoParaReal(fator));
-    return std::pow(f, 10.0 / 3.0) + std::pow(10.0 - f, -11.0 / 3.0) < 0.001;
+    const Calc::Resultado<long double> v = Calc::VelocidadeDeDobra(Util::TextoParaReal(fator));
+    return v && *v == 0;
 }
 
 std::string Decimal(const char* inteiro, const char* fracao)
@@ -130,11 +102,11 @@ Calc::Resultado<double> DataAutomatica(Instante agora, bool ficcional)
     // The clock may stand anywhere; its day beyond the calendar on either
     // side gets the calendar's refusal.
     if (!Calc::DiaDoCalendario(agora.data))
-        return Calc::Recusa{kForaDoCalendario};
+        return Calc::Recusa{Calc::kForaDoCalendario};
     const Calc::Resultado<double> hoje = Calc::DataDoRelogio(agora.data, ficcional);
     if (!hoje)
-        return Calc::Recusa{kForaDoCalendario};
-    return NoCalendario(*hoje);
+        return Calc::Recusa{Calc::kForaDoCalendario};
+    return Calc::DiaDoCalendario(*hoje);
 }
 
 Calc::Resultado<Figuras> FigurasDaPagina(double data, double hora, bool ficcional)
@@ -179,9 +151,8 @@ Calc::Resultado<DataDefinida> DataDoDiaJuliano(std::string_view texto)
 {
     const NumeroDigitado n = Digitado(texto, false);
     if (n.DigitosSignificativos() > kDigitosPossiveis)
-        return Calc::Recusa{kForaDoCalendario};
-    const Calc::Resultado<double> data =
-        NoCalendario(static_cast<double>(Inteiro(n) - kDiaJulianoDoValorZero));
+        return Calc::Recusa{Calc::kForaDoCalendario};
+    const Calc::Resultado<double> data = Calc::DataDoDiaJuliano(Inteiro(n));
     if (!data)
         return RecusaDe(data.Motivo());
     return DataDefinida{*data, std::nullopt};
@@ -191,7 +162,7 @@ Calc::Resultado<DataDefinida> DataDaEstelar(std::string_view texto, bool ficcion
 {
     const NumeroDigitado n = Digitado(texto, true);
     if (n.DigitosSignificativos() > kDigitosPossiveis)
-        return Calc::Recusa{kForaDoCalendario};
+        return Calc::Recusa{Calc::kForaDoCalendario};
     return ficcional ? DataDaEstelarFiccional(n) : DataDaEstelarCivil(n, base);
 }
 

@@ -44,10 +44,6 @@ struct DataDefinida {
     std::optional<double> hora;
 };
 
-// The refusal of every date outside the calendar, the clock's included.
-inline constexpr char kForaDoCalendario[] =
-    "Data fora do intervalo do calendário (14/09/1752 a 31/12/9999).";
-
 // The date of a Julian day (a whole number, maybe grouped): the day whose
 // Julian day the page shows as that number. Any number is read; those whose
 // day lies outside the calendar are refused.

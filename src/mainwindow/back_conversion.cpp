@@ -41,9 +41,9 @@ void TAplicativo::BotaoCalcularDJClick()
 
     // The clock may have moved the page while the dialog was open: the shift
     // is taken against what the field shows now, in manual mode.
-    const std::int64_t dias =
-        Calc::DeslocamentoDiaJuliano(Texto(DataJuliana->text()), Texto(dialogoData_->TextoData));
-    if (!DefinirDataTerrestre(ValorDataTerrestre() + static_cast<double>(dias))) {
+    const Calc::Resultado<double> data = Calc::DataDoDiaJulianoDigitado(
+        ValorDataTerrestre(), Texto(DataJuliana->text()), Texto(dialogoData_->TextoData));
+    if (!data || !DefinirDataTerrestre(*data)) {
         Plataforma::MostrarErro(Texto(Calc::kErroAjusteDataTerrestre));
         return;
     }
@@ -65,10 +65,9 @@ void TAplicativo::CalculoDataTR(const QString& textoAntigo, const QString& texto
 {
     // An unreadable new text ends the handling here, before anything moves,
     // in the general error report.
-    const Calc::AjusteDataEstelar ajuste =
-        Plataforma::Exigir(Calc::CalculoDataTR(Texto(textoAntigo), Texto(textoNovo)));
-    if (!DefinirDataTerrestre(ValorDataTerrestre() + static_cast<double>(ajuste.dias)) ||
-        !DefinirHoraTerrestre(ajuste.hora)) {
+    const Calc::DataHoraCivil nova = Plataforma::Exigir(
+        Calc::DataHoraDaEstelarCivil(ValorDataTerrestre(), Texto(textoAntigo), Texto(textoNovo)));
+    if (!nova.data || !DefinirDataTerrestre(*nova.data) || !DefinirHoraTerrestre(nova.hora)) {
         Plataforma::MostrarErro(Texto(Calc::kErroAjusteDataTerrestre));
         return;
     }

@@ -102,6 +102,10 @@ const std::map<std::vector<std::string>, std::string> kMotivosDaLinhaDeComando{
     {{"fdt", "0,1", "1"},
      "!--fator '0,1': a velocidade desse fator fica abaixo de 0,001·c, pequena demais para "
      "viajar."},
+    // The last factor whose speed is cut to 0,000·c (the next, 0,1167, travels).
+    {{"fdt", "0,1166", "1"},
+     "!--fator '0,1166': a velocidade desse fator fica abaixo de 0,001·c, pequena demais para "
+     "viajar."},
     {{"dtf", "-1", "1", "0", "0", "0"},
      "!--distancia '-1': uma distância negativa num tempo positivo não dá um fator de dobra."},
     {{"distancia", "1e4930"}, "!AL '1e4930': a distância é grande demais para ser convertida."},

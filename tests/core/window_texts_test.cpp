@@ -55,8 +55,7 @@ Mostrado DiaJuliano(const std::string& relogio, const std::string& novo)
     const auto entrada = Calc::ValidarEntrada(Calc::TipoDoTexto(mostrado), novo);
     if (!entrada)
         return Recusa(entrada.Motivo());
-    const auto data = Calc::DiaDoCalendario(
-        hoje + static_cast<double>(Calc::DeslocamentoDiaJuliano(mostrado, novo)));
+    const auto data = Calc::DataDoDiaJulianoDigitado(hoje, mostrado, novo);
     if (!data)
         return Recusa(Calc::kErroAjusteDataTerrestre);
     return {{Util::DataParaTexto(*data)}, {}};
@@ -70,13 +69,12 @@ Mostrado EstelarCivil(const std::string& dataMostrada, const std::string& hora,
     const auto entrada = Calc::ValidarEntrada(Calc::TipoDoTexto(mostrado), novo);
     if (!entrada)
         return Recusa(entrada.Motivo());
-    const auto ajuste = Calc::CalculoDataTR(mostrado, novo);
-    if (!ajuste)
-        return Recusa(ajuste.Motivo());
-    const auto data = Calc::DiaDoCalendario(dia + static_cast<double>(ajuste->dias));
-    if (!data)
+    const auto nova = Calc::DataHoraDaEstelarCivil(dia, mostrado, novo);
+    if (!nova)
+        return Recusa(nova.Motivo());
+    if (!nova->data)
         return Recusa(Calc::kErroAjusteDataTerrestre);
-    return {{Util::DataParaTexto(*data), Util::HoraParaTexto(ajuste->hora)}, {}};
+    return {{Util::DataParaTexto(*nova->data), Util::HoraParaTexto(nova->hora)}, {}};
 }
 
 Mostrado EstelarFiccional(const std::string& novo)
