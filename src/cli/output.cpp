@@ -229,6 +229,31 @@ json Json(const Calc::Distancias& distancias)
     };
 }
 
+std::string LinhaAstro(const MomentoMostrado& momento)
+{
+    const Calc::DataJulianaAstronomica d = Calc::DataJulianaDoMomento(momento.UT());
+    std::string linha = d.textoJd;
+    Separar(linha);
+    linha += d.textoMjd;
+    Separar(linha);
+    linha += IsoDoMomento(momento);
+    return linha;
+}
+
+void AcrescentarDataJuliana(json& objeto, const MomentoMostrado& momento)
+{
+    const Calc::DataJulianaAstronomica d = Calc::DataJulianaDoMomento(momento.UT());
+    objeto["dataJuliana"] = ComValor(d.textoJd, d.jd);
+    objeto["dataJulianaModificada"] = ComValor(d.textoMjd, d.mjd);
+}
+
+json JsonDoMomento(const MomentoMostrado& momento)
+{
+    return json{{"data", TextoDaData(momento.relogio.data)},
+                {"hora", Util::HoraParaTexto(momento.Hora())},
+                {"iso", IsoDoMomento(momento)}};
+}
+
 std::optional<std::string> Aviso(const Figuras& figuras)
 {
     if (figuras.ficcional && figuras.ficcional->anoInferior)
