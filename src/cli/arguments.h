@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
-// The command line: subcommands in the window's words, each with its help in
-// Portuguese, parsed by CLI11. Only the subcommand the command line names is
-// declared. Usage errors are told in Portuguese, naming the argument and what
-// it expects.
+// The command line read: subcommands in the window's words, each with its
+// help in Portuguese, parsed by CLI11. Only the subcommand the command line
+// names is declared. Usage errors are told in Portuguese, naming the
+// argument and what it expects.
 
 #include <optional>
 #include <string>
 
 namespace Cli {
 
-enum class Comando { Agora, Data, DiaJuliano, Estelar, DobraFDT, DobraFTD, DobraDTF, Distancia };
+class Relogio;
+struct Subcomando;
 
 enum class Formato {
     Texto,  // the window's texts, tab-separated
@@ -21,7 +22,7 @@ enum class Formato {
 };
 
 struct Pedido {
-    Comando comando = Comando::Agora;
+    const Subcomando* subcomando = nullptr;
     Formato formato = Formato::Texto;
     bool ficcional = false;
     bool vigiar = false;
@@ -35,17 +36,12 @@ struct Pedido {
 
 // What the command line asks for, or the exit code when it has been answered
 // already: help or version written (0) or a usage error written to standard
-// error (2). Writing the help may throw ErroDeEscrita.
+// error (2). Writing the help may throw ErroDeEscrita. The clock is read
+// only when a date is, for the century of two-digit years.
 struct Analise {
     std::optional<Pedido> pedido;
     int codigo = 0;
 };
-Analise AnalisarArgumentos(int argc, char** argv);
-
-// "vortelix-cli: <subcommand>: <message>" and the hint to the help.
-std::string MensagemDeUso(const std::string& subcomando, const std::string& mensagem);
-
-// The subcommand as it is typed: "dobra fdt".
-std::string NomeDoComando(Comando comando);
+Analise AnalisarArgumentos(int argc, char** argv, Relogio& relogio);
 
 } // namespace Cli

@@ -7,7 +7,44 @@
 #
 #   cmake -DPROGRAMA=<vortelix-cli> -DHELP2MAN=<help2man> -DSAIDA=<page.1> -P manpage.cmake
 
-set(subcomandos agora data dia-juliano estelar "dobra fdt" "dobra ftd" "dobra dtf" distancia)
+# One locale whatever the build's environment, so that the page is the same
+# on every build; help2man runs the program in it too.
+function(ajuda_de resultado)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${PROGRAMA} ${ARGN} --help
+                  OUTPUT_VARIABLE ajuda RESULT_VARIABLE codigo)
+  if(NOT codigo EQUAL 0)
+    message(FATAL_ERROR "${PROGRAMA} ${ARGN} --help failed")
+  endif()
+  set(${resultado} "${ajuda}" PARENT_SCOPE)
+endfunction()
+
+# The subcommands as the program's help lists them, in its order; a group
+# ("dobra") gives way to its modes ("dobra fdt"...).
+function(subcomandos_de resultado)
+  ajuda_de(ajuda ${ARGN})
+  set(nomes "")
+  string(FIND "${ajuda}" "\nSubcomandos:\n" inicio)
+  if(NOT inicio EQUAL -1)
+    math(EXPR inicio "${inicio} + 1")
+    string(SUBSTRING "${ajuda}" ${inicio} -1 lista)
+    string(FIND "${lista}" "\n\n" fim)
+    string(SUBSTRING "${lista}" 0 ${fim} lista)
+    string(REGEX MATCHALL "\n  [a-z][a-z-]*" linhas "${lista}")
+    foreach(linha IN LISTS linhas)
+      string(STRIP "${linha}" nome)
+      subcomandos_de(modos ${ARGN} ${nome})
+      list(APPEND nomes ${modos})
+    endforeach()
+  elseif(ARGN)
+    string(REPLACE ";" " " nome "${ARGN}")
+    list(APPEND nomes "${nome}")
+  endif()
+  set(${resultado} "${nomes}" PARENT_SCOPE)
+endfunction()
+subcomandos_de(subcomandos)
+if(NOT subcomandos)
+  message(FATAL_ERROR "${PROGRAMA} --help lists no subcommands")
+endif()
 
 # roff: a backslash is written \e; a line may not start with a control character.
 function(escapar variavel)
@@ -49,13 +86,7 @@ lê (um \\fBhead\\fR no fim de um pipe) termina o programa sem mensagem.
 ")
 foreach(sub IN LISTS subcomandos)
   separate_arguments(argumentos UNIX_COMMAND "${sub}")
-  # One locale whatever the build's environment, so that the page is the
-  # same on every build; help2man runs the program in it too.
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 ${PROGRAMA} ${argumentos} --help
-                  OUTPUT_VARIABLE ajuda RESULT_VARIABLE codigo)
-  if(NOT codigo EQUAL 0)
-    message(FATAL_ERROR "${PROGRAMA} ${sub} --help failed")
-  endif()
+  ajuda_de(ajuda ${argumentos})
   escapar(ajuda)
   # Description (a paragraph), usage, arguments and options (tagged
   # paragraphs), then the examples as they stand.

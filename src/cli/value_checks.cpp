@@ -9,23 +9,36 @@
 #include "util/format_settings.h"
 #include "util/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Cli {
 
 namespace {
 
-std::string Decimal(const char* inteiro, const char* fracao)
-{
-    return std::string(inteiro) + Util::Configuracao().separadorDecimal + fracao;
-}
-
 std::string Citado(const std::string& texto)
 {
     return "'" + texto + "'";
 }
 
-std::optional<std::string> ConferirData(const std::string& nome, const std::string& texto)
+// A stardate or a Julian day: digits, maybe grouped, maybe negative; a
+// stardate with its decimals.
+Conferido ConferirDigitado(const std::string& nome, const std::string& texto, bool comFracao,
+                           const std::string& exemplo)
+{
+    if (LerNumeroDigitado(texto, comFracao))
+        return std::nullopt;
+    return nome + " " + Citado(texto) + " não é " + exemplo + ".";
+}
+
+} // namespace
+
+std::string Decimal(const char* inteiro, const char* fracao)
+{
+    return std::string(inteiro) + Util::Configuracao().separadorDecimal + fracao;
+}
+
+Conferido ConferirData(const std::string& nome, const std::string& texto)
 {
     if (std::isfinite(Util::TextoParaData(texto)))
         return std::nullopt;
@@ -34,7 +47,7 @@ std::optional<std::string> ConferirData(const std::string& nome, const std::stri
            "AAAA, como 25" + s + "12" + s + "2004.";
 }
 
-std::optional<std::string> ConferirHora(const std::string& nome, const std::string& texto)
+Conferido ConferirHora(const std::string& nome, const std::string& texto)
 {
     if (Calc::LerHoraDoDia(texto))
         return std::nullopt;
@@ -43,101 +56,50 @@ std::optional<std::string> ConferirHora(const std::string& nome, const std::stri
            "SS], como 18" + s + "30.";
 }
 
-// A number as the factor and time inputs read it.
-std::optional<std::string> ConferirNumero(const std::string& nome, const std::string& texto,
-                                          const std::string& exemplo)
+Conferido ConferirNumero(const std::string& nome, const std::string& texto,
+                         const std::string& exemplo)
 {
     if (Util::EhNumero(texto))
         return std::nullopt;
     return nome + " " + Citado(texto) + " não é um número; espera " + exemplo + ".";
 }
 
-// A number as the distance inputs read it: thousands separators allowed
-// where they group correctly.
-std::optional<std::string> ConferirAgrupado(const std::string& nome, const std::string& texto,
-                                            const std::string& exemplo)
+Conferido ConferirDistancia(const std::string& nome, const std::string& texto)
 {
     if (Calc::DistanciaLegivel(texto))
         return std::nullopt;
-    return nome + " " + Citado(texto) + " não é um número; espera " + exemplo + ".";
+    return nome + " " + Citado(texto) + " não é um número; espera uma distância em anos-luz como " +
+           Decimal("4", "3") + ".";
 }
 
-// A stardate or a Julian day: digits, maybe grouped, maybe negative; a
-// stardate with its decimals.
-std::optional<std::string> ConferirDigitado(const std::string& nome, const std::string& texto,
-                                            bool comFracao, const std::string& exemplo)
+Conferido ConferirDiaJuliano(const std::string& nome, const std::string& texto)
 {
-    if (LerNumeroDigitado(texto, comFracao))
+    return ConferirDigitado(nome, texto, false,
+                            "um dia juliano; espera um número inteiro como " +
+                                Util::FormatarInteiro(2460346));
+}
+
+Conferido ConferirEstelar(const std::string& nome, const std::string& texto, bool ficcional)
+{
+    return ConferirDigitado(nome, texto, true,
+                            "uma data estelar; espera algo como " +
+                                (ficcional ? Decimal("41153", "7") : Decimal("60346", "250")));
+}
+
+Conferido ConferirEscolha(const std::string& nome, const std::string& texto,
+                          std::initializer_list<std::string_view> valores)
+{
+    if (std::find(valores.begin(), valores.end(), texto) != valores.end())
         return std::nullopt;
-    return nome + " " + Citado(texto) + " não é " + exemplo + ".";
-}
-
-std::optional<std::string> ConferirTempo(const Pedido& p)
-{
-    const std::pair<const char*, const std::string*> campos[] = {
-        {"--anos", &p.anos}, {"--dias", &p.dias}, {"--horas", &p.horas}, {"--minutos", &p.minutos}};
-    for (const auto& [nome, texto] : campos)
-        if (auto erro = ConferirNumero(nome, *texto, "um número como " + Decimal("1", "5")))
-            return erro;
-    return std::nullopt;
-}
-
-std::optional<std::string> ConferirFator(const Pedido& p)
-{
-    return ConferirNumero("--fator", p.fator, "um fator de dobra como " + Decimal("9", "5"));
-}
-
-std::optional<std::string> ConferirDistancia(const std::string& nome, const std::string& texto)
-{
-    return ConferirAgrupado(nome, texto, "uma distância em anos-luz como " + Decimal("4", "3"));
-}
-
-std::optional<std::string> ConferirEstelar(const Pedido& p)
-{
-    const std::string exemplo = "uma data estelar; espera algo como " +
-                                (p.ficcional ? Decimal("41153", "7") : Decimal("60346", "250"));
-    if (auto erro = ConferirDigitado("S", p.valor, true, exemplo))
-        return erro;
-    if (p.referencia)
-        return ConferirData("--referencia", *p.referencia);
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<std::string> ConferirValores(const Pedido& p)
-{
-    switch (p.comando) {
-    case Comando::Agora:
-        return std::nullopt;
-    case Comando::Data:
-        if (p.data == "-")
-            return std::nullopt;
-        if (auto erro = ConferirData("DATA", p.data))
-            return erro;
-        return ConferirHora("HORA", p.hora);
-    case Comando::DiaJuliano:
-        return ConferirDigitado("N", p.valor, false,
-                                "um dia juliano; espera um número inteiro como " +
-                                    Util::FormatarInteiro(2460346));
-    case Comando::Estelar:
-        return ConferirEstelar(p);
-    case Comando::DobraFDT:
-        if (auto erro = ConferirFator(p))
-            return erro;
-        return ConferirDistancia("--distancia", p.distancia);
-    case Comando::DobraFTD:
-        if (auto erro = ConferirFator(p))
-            return erro;
-        return ConferirTempo(p);
-    case Comando::DobraDTF:
-        if (auto erro = ConferirDistancia("--distancia", p.distancia))
-            return erro;
-        return ConferirTempo(p);
-    case Comando::Distancia:
-        return ConferirDistancia("AL", p.valor);
+    std::string lista;
+    std::size_t i = 0;
+    for (const std::string_view valor : valores) {
+        if (i > 0)
+            lista += i + 1 == valores.size() ? " ou " : ", ";
+        lista += valor;
+        ++i;
     }
-    return std::nullopt;
+    return nome + " " + Citado(texto) + " não existe; espera " + lista + ".";
 }
 
 } // namespace Cli
