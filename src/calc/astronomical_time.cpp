@@ -6,9 +6,7 @@
 #include "util/format_settings.h"
 #include "util/real_checked.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 namespace Calc {
 
@@ -26,15 +24,23 @@ std::int64_t DivisaoParaBaixo(std::int64_t a, std::int64_t b)
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
+// The digits of a number, at least `largura` of them (zeros in front).
+std::string Digitos(std::int64_t valor, std::size_t largura)
+{
+    char texto[24];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, valor).ptr;
+    std::string digitos(texto, fim);
+    if (digitos.size() < largura)
+        digitos.insert(0, largura - digitos.size(), '0');
+    return digitos;
+}
+
 // A number in 10^-8 units, "-38778,50000000".
 std::string TextoDeOitoDecimais(std::int64_t unidades)
 {
-    const std::int64_t magnitude = std::llabs(unidades);
-    char inteiro[32], fracao[16];
-    std::snprintf(inteiro, sizeof inteiro, "%s%lld", unidades < 0 ? "-" : "",
-                  static_cast<long long>(magnitude / kDecimais));
-    std::snprintf(fracao, sizeof fracao, "%08lld", static_cast<long long>(magnitude % kDecimais));
-    return inteiro + Util::Configuracao().separadorDecimal + fracao;
+    const std::int64_t magnitude = unidades < 0 ? -unidades : unidades;
+    return (unidades < 0 ? "-" : "") + Digitos(magnitude / kDecimais, 1) +
+           Util::Configuracao().separadorDecimal + Digitos(magnitude % kDecimais, 8);
 }
 
 } // namespace
@@ -104,14 +110,11 @@ std::string TextoDoDeslocamento(std::int32_t deslocamento, bool utc)
 {
     if (utc)
         return "Z";
-    const std::int32_t magnitude = std::abs(deslocamento);
-    char texto[16];
+    const std::int32_t magnitude = deslocamento < 0 ? -deslocamento : deslocamento;
+    std::string texto = (deslocamento < 0 ? "-" : "+") + Digitos(magnitude / 3600, 2) + ":" +
+                        Digitos(magnitude / 60 % 60, 2);
     if (magnitude % 60 != 0)
-        std::snprintf(texto, sizeof texto, "%c%02d:%02d:%02d", deslocamento < 0 ? '-' : '+',
-                      magnitude / 3600, magnitude / 60 % 60, magnitude % 60);
-    else
-        std::snprintf(texto, sizeof texto, "%c%02d:%02d", deslocamento < 0 ? '-' : '+',
-                      magnitude / 3600, magnitude / 60 % 60);
+        texto += ":" + Digitos(magnitude % 60, 2);
     return texto;
 }
 

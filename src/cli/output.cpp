@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "cli/output.h"
 
+#include "cli/time_zone.h"
 #include "util/date_text.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
@@ -43,8 +44,9 @@ std::string DoisDigitos(unsigned n)
     return texto;
 }
 
-// The date (and time) in ISO 8601, whatever the locale: 2024-02-05T06:00:00.
-std::string Iso(double data, std::optional<double> hora)
+// The date (and time) in ISO 8601, whatever the locale: 2024-02-05T06:00:00,
+// the time followed by its offset from UTC.
+std::string Iso(double data, std::optional<double> hora, const std::string& deslocamento)
 {
     const Util::DiaCivil dia = Util::DiaCivilDaData(data);
     char texto[16];
@@ -53,7 +55,7 @@ std::string Iso(double data, std::optional<double> hora)
     if (hora) {
         const auto segundos = static_cast<unsigned>(*hora * 86400.0 + 0.5);
         iso += "T" + DoisDigitos(segundos / 3600) + ":" + DoisDigitos(segundos / 60 % 60) + ":" +
-               DoisDigitos(segundos % 60);
+               DoisDigitos(segundos % 60) + deslocamento;
     }
     return iso;
 }
@@ -78,13 +80,38 @@ std::string MotivoInfinito()
     return "Fator de dobra acima de " + LimiteDoFator() + ": velocidade infinita.";
 }
 
-json DataEHora(double data, std::optional<double> hora)
+// The offset of a local date and time, as ISO 8601 writes it.
+std::string DeslocamentoLocal(double data, double hora)
+{
+    const auto segundos = static_cast<std::int32_t>(hora * 86400.0 + 0.5);
+    return Calc::TextoDoDeslocamento(DeslocamentoDaHoraLocal(Calc::Momento{data, segundos}), false);
+}
+
+json DataEHora(double data, std::optional<double> hora, const std::string& deslocamento)
 {
     json j{{"data", TextoDaData(data)}};
     if (hora)
         j["hora"] = Util::HoraParaTexto(*hora);
-    j["iso"] = Iso(data, hora);
+    j["iso"] = Iso(data, hora, deslocamento);
     return j;
+}
+
+// The stardate page's figures as members of `j`.
+void JsonDaPagina(json& j, const Figuras& figuras)
+{
+    if (figuras.ficcional) {
+        j["sistema"] = "ficcional";
+        const std::string& estelar = figuras.ficcional->dataEstelar;
+        j["dataEstelar"] = ComValor(estelar, Numero(Util::TextoParaReal(estelar)));
+        if (figuras.ficcional->anoInferior)
+            j["aviso"] = Calc::kMensagemAnoInferior;
+        return;
+    }
+    const Calc::DataCivil& civil = *figuras.civil;
+    j["sistema"] = "civil";
+    j["diaJuliano"] = ComValor(civil.textoDiaJuliano, *civil.diaJuliano);
+    j["dataEstelar"] = ComValor(civil.dataEstelar, Numero(Util::TextoParaReal(civil.dataEstelar)));
+    j["dataPorExtenso"] = *civil.dataPorExtenso;
 }
 
 } // namespace
@@ -121,6 +148,20 @@ void AcrescentarTexto(std::string& linha, const Calc::ResultadoFDT& fdt)
     linha += fdt.velocidadeReal;
 }
 
+void AcrescentarTexto(std::string& linha, const ViagemComChegada& viagem)
+{
+    AcrescentarTexto(linha, viagem.fdt);
+    if (!viagem.chegada)
+        return;
+    const Chegada& c = *viagem.chegada;
+    for (const std::string& texto :
+         {TextoDaData(c.momento.relogio.data), Util::HoraParaTexto(c.momento.Hora()), c.dataEstelar,
+          c.dataEstelarFiccional}) {
+        Separar(linha);
+        linha += texto;
+    }
+}
+
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoFTD& ftd)
 {
     linha += ftd.distancia;
@@ -142,26 +183,20 @@ void AcrescentarTexto(std::string& linha, const Calc::Distancias& distancias)
 
 json Json(const Figuras& figuras)
 {
-    json j = DataEHora(figuras.data, figuras.hora);
-    if (figuras.ficcional) {
-        j["sistema"] = "ficcional";
-        const std::string& estelar = figuras.ficcional->dataEstelar;
-        j["dataEstelar"] = ComValor(estelar, Numero(Util::TextoParaReal(estelar)));
-        if (figuras.ficcional->anoInferior)
-            j["aviso"] = Calc::kMensagemAnoInferior;
-        return j;
-    }
-    const Calc::DataCivil& civil = *figuras.civil;
-    j["sistema"] = "civil";
-    j["diaJuliano"] = ComValor(civil.textoDiaJuliano, *civil.diaJuliano);
-    j["dataEstelar"] = ComValor(civil.dataEstelar, Numero(Util::TextoParaReal(civil.dataEstelar)));
-    j["dataPorExtenso"] = *civil.dataPorExtenso;
+    json j = DataEHora(figuras.data, figuras.hora,
+                       figuras.momento ? Calc::TextoDoDeslocamento(figuras.momento->deslocamento,
+                                                                   figuras.momento->utc)
+                                       : DeslocamentoLocal(figuras.data, figuras.hora));
+    JsonDaPagina(j, figuras);
+    if (figuras.momento)
+        AcrescentarDataJuliana(j, *figuras.momento);
     return j;
 }
 
 json Json(const DataDefinida& definida)
 {
-    return DataEHora(definida.data, definida.hora);
+    return DataEHora(definida.data, definida.hora,
+                     definida.hora ? DeslocamentoLocal(definida.data, *definida.hora) : "");
 }
 
 json Json(const Calc::ResultadoFDT& fdt)
@@ -193,6 +228,23 @@ json Json(const Calc::ResultadoFDT& fdt)
         j["velocidade"] = ComValor(fdt.velocidadeMultiplo, Numero(fdt.velocidade));
         j["velocidadeKmS"] = ComValor(fdt.velocidadeReal, Numero(fdt.velocidadeKmS));
     }
+    return j;
+}
+
+json Json(const ViagemComChegada& viagem)
+{
+    json j = Json(viagem.fdt);
+    j["partida"] = JsonDoMomento(viagem.partida);
+    if (!viagem.chegada) {
+        j["chegada"] = json{{"valor", nullptr}, {"motivo", "O fator ou a distância é zero."}};
+        return j;
+    }
+    const Chegada& c = *viagem.chegada;
+    json chegada = JsonDoMomento(c.momento);
+    chegada["dataEstelar"] = ComValor(c.dataEstelar, Numero(Util::TextoParaReal(c.dataEstelar)));
+    chegada["dataEstelarFiccional"] =
+        ComValor(c.dataEstelarFiccional, Numero(Util::TextoParaReal(c.dataEstelarFiccional)));
+    j["chegada"] = std::move(chegada);
     return j;
 }
 

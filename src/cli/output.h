@@ -22,6 +22,7 @@ namespace Cli {
 void AcrescentarTexto(std::string& linha, const Figuras& figuras);
 void AcrescentarTexto(std::string& linha, const DataDefinida& definida);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoFDT& fdt);
+void AcrescentarTexto(std::string& linha, const ViagemComChegada& viagem);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoFTD& ftd);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoDTF& dtf);
 void AcrescentarTexto(std::string& linha, const Calc::Distancias& distancias);
@@ -29,6 +30,7 @@ void AcrescentarTexto(std::string& linha, const Calc::Distancias& distancias);
 nlohmann::ordered_json Json(const Figuras& figuras);
 nlohmann::ordered_json Json(const DataDefinida& definida);
 nlohmann::ordered_json Json(const Calc::ResultadoFDT& fdt);
+nlohmann::ordered_json Json(const ViagemComChegada& viagem);
 nlohmann::ordered_json Json(const Calc::ResultadoFTD& ftd);
 nlohmann::ordered_json Json(const Calc::ResultadoDTF& dtf);
 nlohmann::ordered_json Json(const Calc::Distancias& distancias);
