@@ -24,23 +24,26 @@ std::int64_t DivisaoParaBaixo(std::int64_t a, std::int64_t b)
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-// The digits of a number, at least `largura` of them (zeros in front).
-std::string Digitos(std::int64_t valor, std::size_t largura)
+// Appends the digits of a number >= 0, at least `largura` of them (zeros in front).
+void AcrescentarDigitos(std::string& texto, std::int64_t valor, std::size_t largura)
 {
-    char texto[24];
-    const auto fim = std::to_chars(texto, texto + sizeof texto, valor).ptr;
-    std::string digitos(texto, fim);
-    if (digitos.size() < largura)
-        digitos.insert(0, largura - digitos.size(), '0');
-    return digitos;
+    char digitos[24];
+    const auto fim = std::to_chars(digitos, digitos + sizeof digitos, valor).ptr;
+    const auto n = static_cast<std::size_t>(fim - digitos);
+    if (n < largura)
+        texto.append(largura - n, '0');
+    texto.append(digitos, n);
 }
 
 // A number in 10^-8 units, "-38778,50000000".
 std::string TextoDeOitoDecimais(std::int64_t unidades)
 {
     const std::int64_t magnitude = unidades < 0 ? -unidades : unidades;
-    return (unidades < 0 ? "-" : "") + Digitos(magnitude / kDecimais, 1) +
-           Util::Configuracao().separadorDecimal + Digitos(magnitude % kDecimais, 8);
+    std::string texto(unidades < 0 ? "-" : "");
+    AcrescentarDigitos(texto, magnitude / kDecimais, 1);
+    texto.append(Util::Configuracao().separadorDecimal);
+    AcrescentarDigitos(texto, magnitude % kDecimais, 8);
+    return texto;
 }
 
 } // namespace
@@ -111,10 +114,14 @@ std::string TextoDoDeslocamento(std::int32_t deslocamento, bool utc)
     if (utc)
         return "Z";
     const std::int32_t magnitude = deslocamento < 0 ? -deslocamento : deslocamento;
-    std::string texto = (deslocamento < 0 ? "-" : "+") + Digitos(magnitude / 3600, 2) + ":" +
-                        Digitos(magnitude / 60 % 60, 2);
-    if (magnitude % 60 != 0)
-        texto += ":" + Digitos(magnitude % 60, 2);
+    std::string texto(deslocamento < 0 ? "-" : "+");
+    AcrescentarDigitos(texto, magnitude / 3600, 2);
+    texto.append(":");
+    AcrescentarDigitos(texto, magnitude / 60 % 60, 2);
+    if (magnitude % 60 != 0) {
+        texto.append(":");
+        AcrescentarDigitos(texto, magnitude % 60, 2);
+    }
     return texto;
 }
 

@@ -112,7 +112,8 @@ class Conversor {
             Terminar();
             return;
         }
-        const Calc::Resultado<Figuras> figuras = FigurasDaData(data, hora, ficcional_, utc_);
+        // The window's texts show no offset: only JSON needs the zone's.
+        const Calc::Resultado<Figuras> figuras = FigurasDaData(data, hora, ficcional_, utc_, json_);
         if (!figuras) {
             Erro(figuras.Motivo());
             return;

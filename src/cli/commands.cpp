@@ -139,9 +139,9 @@ Calc::Resultado<Figuras> FigurasDoMomento(const MomentoMostrado& momento, bool f
 }
 
 Calc::Resultado<Figuras> FigurasDaData(std::string_view data, std::optional<std::string_view> hora,
-                                       bool ficcional, bool utc)
+                                       bool ficcional, bool utc, bool comDeslocamento)
 {
-    const Calc::Resultado<MomentoMostrado> momento = LerMomento(data, hora, utc);
+    const Calc::Resultado<MomentoMostrado> momento = LerMomento(data, hora, utc, comDeslocamento);
     if (!momento)
         return RecusaDe(momento.Motivo());
     return FigurasDoMomento(*momento, ficcional);

@@ -43,7 +43,7 @@ Calc::Resultado<Figuras> FigurasDoMomento(const MomentoMostrado& momento, bool f
 
 // The page for DATA [HORA] as the command line reads them (LerMomento).
 Calc::Resultado<Figuras> FigurasDaData(std::string_view data, std::optional<std::string_view> hora,
-                                       bool ficcional, bool utc);
+                                       bool ficcional, bool utc, bool comDeslocamento = true);
 
 // What a back-conversion sets: the date, and for a stardate also the time.
 struct DataDefinida {

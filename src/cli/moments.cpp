@@ -9,7 +9,6 @@
 #include "util/iso_date.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace Cli {
 
@@ -53,8 +52,12 @@ bool EhData(std::string_view texto)
 }
 
 Calc::Resultado<MomentoMostrado> LerMomento(std::string_view data,
-                                            std::optional<std::string_view> hora, bool utc)
+                                            std::optional<std::string_view> hora, bool utc,
+                                            bool comDeslocamento)
 {
+    const auto noRelogio = [&](const Calc::Momento& relogio) {
+        return comDeslocamento ? NoRelogio(relogio, utc) : MomentoMostrado{relogio, 0, utc};
+    };
     if (!Util::PareceDataIso(data)) {
         const Calc::Resultado<double> dia = Calc::LerDataDoCalendario(data);
         if (!dia)
@@ -62,14 +65,15 @@ Calc::Resultado<MomentoMostrado> LerMomento(std::string_view data,
         const Calc::Resultado<std::int32_t> segundos = SegundosDaHora(hora.value_or("0"));
         if (!segundos)
             return Calc::Recusa{segundos.Motivo()};
-        return NoRelogio(Calc::Momento{*dia, *segundos}, utc);
+        return noRelogio(Calc::Momento{*dia, *segundos});
     }
     const Calc::Resultado<Util::DataIso> iso =
         Calc::ResultadoDe([&] { return Util::LerDataIso(data); });
     if (!iso)
         return Calc::Recusa{iso.Motivo()};
     if (iso->segundos && hora)
-        return Calc::Recusa{"'" + std::string(data) + "' já traz a hora; não cabe outra."};
+        return Calc::Recusa{
+            std::string("'").append(data).append("' já traz a hora; não cabe outra.")};
     std::int32_t segundos = iso->segundos.value_or(0);
     if (hora && !iso->segundos) {
         const Calc::Resultado<std::int32_t> lida = SegundosDaHora(*hora);
@@ -79,17 +83,29 @@ Calc::Resultado<MomentoMostrado> LerMomento(std::string_view data,
     }
     const Calc::Momento relogio{Util::DataDoDiaCivil(iso->dia), segundos};
     if (!iso->deslocamento)
-        return NoCalendario(NoRelogio(relogio, utc));
+        return NoCalendario(noRelogio(relogio));
     return NoCalendario(MostrarMomento(Calc::ParaUT(relogio, *iso->deslocamento), utc));
 }
 
 std::string IsoDoMomento(const MomentoMostrado& m)
 {
+    // Written digit by digit: this runs for every line of data -.
     const Util::DiaCivil dia = Util::DiaCivilDaData(m.relogio.data);
-    char texto[40];
-    std::snprintf(texto, sizeof texto, "%04d-%02u-%02uT%02d:%02d:%02d", dia.ano, dia.mes, dia.dia,
-                  m.relogio.segundos / 3600, m.relogio.segundos / 60 % 60, m.relogio.segundos % 60);
-    return texto + Calc::TextoDoDeslocamento(m.deslocamento, m.utc);
+    char texto[] = "0000-00-00T00:00:00";
+    const auto escrever = [&texto](std::size_t fim, unsigned valor, std::size_t digitos) {
+        for (std::size_t i = 0; i < digitos; ++i, valor /= 10)
+            texto[fim - i] = static_cast<char>('0' + valor % 10);
+    };
+    escrever(3, static_cast<unsigned>(dia.ano), 4);
+    escrever(6, dia.mes, 2);
+    escrever(9, dia.dia, 2);
+    const auto segundos = static_cast<unsigned>(m.relogio.segundos);
+    escrever(12, segundos / 3600, 2);
+    escrever(15, segundos / 60 % 60, 2);
+    escrever(18, segundos % 60, 2);
+    std::string iso(texto, sizeof texto - 1);
+    iso.append(Calc::TextoDoDeslocamento(m.deslocamento, m.utc));
+    return iso;
 }
 
 } // namespace Cli

@@ -37,9 +37,12 @@ MomentoMostrado NoRelogio(const Calc::Momento& relogio, bool utc);
 // without an offset the date and time are read on that clock. HORA is the
 // locale's hh:mm[:ss], and comes only with a DATA that has no time of its
 // own. Refused with the date or time reader's message, or when the date
-// shown falls outside the calendar.
+// shown falls outside the calendar. Without `comDeslocamento` a local date
+// and time without an offset keeps offset 0: for output that shows none (the
+// window's texts), which saves the C library's zone search on every line.
 Calc::Resultado<MomentoMostrado> LerMomento(std::string_view data,
-                                            std::optional<std::string_view> hora, bool utc);
+                                            std::optional<std::string_view> hora, bool utc,
+                                            bool comDeslocamento = true);
 
 // Whether a text is a date the command line reads (either form).
 bool EhData(std::string_view texto);
