@@ -80,6 +80,14 @@ valor que não é do tipo pedido (uma data estelar como 1e300).
 Erro de leitura ou escrita: a saída padrão não pôde ser escrita (disco cheio,
 por exemplo) ou a entrada padrão não pôde ser lida. Uma saída fechada por quem
 lê (um \\fBhead\\fR no fim de um pipe) termina o programa sem mensagem.
+[ENVIRONMENT]
+.TP
+.B TZ
+O fuso horário das datas e horas locais (padrão: \\fI/etc/localtime\\fR), com as
+suas regras para cada data: o horário de verão e a hora média local dos anos
+antigos. A data juliana astronômica e a MJD de \\fB\\-\\-formato astro\\fR e de
+\\fB\\-\\-json\\fR são sempre do instante em UT; \\fB\\-\\-utc\\fR lê e mostra a data e a
+hora em UTC.
 [SEE ALSO]
 .BR vortelix (1)
 [SUBCOMANDOS]

@@ -26,23 +26,27 @@ _vortelix_cli()
 
     case $prev in
         --formato)
-            COMPREPLY=($(compgen -W "texto curto waybar" -- "$cur"))
+            if [[ $sub == data ]]; then
+                COMPREPLY=($(compgen -W "texto astro" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "texto curto waybar astro" -- "$cur"))
+            fi
             return ;;
-        --referencia | --fator | --distancia | --anos | --dias | --horas | --minutos)
+        --referencia | --partida | --fator | --distancia | --anos | --dias | --horas | --minutos)
             return ;;
     esac
 
     local opcoes
     case $sub in
         "") opcoes="agora data dia-juliano estelar dobra distancia --help --version" ;;
-        agora) opcoes="--ficcional --watch --formato --json --help" ;;
-        data) opcoes="--ficcional --json --help -" ;;
+        agora) opcoes="--ficcional --watch --utc --formato --json --help" ;;
+        data) opcoes="--ficcional --utc --formato --json --help -" ;;
         dia-juliano | distancia) opcoes="--json --help" ;;
         estelar) opcoes="--ficcional --referencia --json --help" ;;
         dobra)
             case $modo in
                 "") opcoes="fdt ftd dtf --help" ;;
-                fdt) opcoes="--fator --distancia --json --help" ;;
+                fdt) opcoes="--fator --distancia --partida --json --help" ;;
                 ftd) opcoes="--fator --anos --dias --horas --minutos --json --help" ;;
                 dtf) opcoes="--distancia --anos --dias --horas --minutos --json --help" ;;
             esac ;;

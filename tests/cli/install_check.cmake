@@ -27,7 +27,8 @@ if(NOT codigo EQUAL 0)
 endif()
 foreach(trecho ".TH VORTELIX-CLI \"1\"" ".SH NAME" ".SH SYNOPSIS" ".SH DESCRIPTION" ".SH OPTIONS"
                ".SH \"EXIT STATUS\"" ".SH EXAMPLES" ".PP\nUso: vortelix\\-cli" ".SH SUBCOMANDOS"
-               ".SS \"dobra fdt\"" ".SS \"distancia\"")
+               ".SS \"dobra fdt\"" ".SS \"distancia\"" ".SH ENVIRONMENT" "\\-\\-utc"
+               "\\-\\-partida" "astro")
   string(FIND "${pagina}" "${trecho}" onde)
   if(onde EQUAL -1)
     message(FATAL_ERROR "the manual page lacks '${trecho}'")
@@ -56,6 +57,9 @@ completar("--ficcional" vortelix-cli estelar --fi)
 completar("--json" vortelix-cli dobra fdt --fator 9 --distancia 1 --j)
 completar("" vortelix-cli dobra fdt --fator 9 --fa)
 completar("--formato" vortelix-cli agora --watch --fo)
+completar("--partida" vortelix-cli dobra fdt --fator 9 --p)
+completar("--utc" vortelix-cli data 01/01/2000 --u)
+completar("astro" vortelix-cli data - --formato a)
 
 execute_process(COMMAND gzip -dc "${PREFIXO}/share/man/man1/vortelix.1.gz" OUTPUT_VARIABLE pagina)
 foreach(trecho ".TH VORTELIX \"1\"" ".SH NAME" "área de notificação" "Esc" "F1" "Só uma cópia")

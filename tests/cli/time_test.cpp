@@ -131,6 +131,17 @@ TEST(TempoAstronomico, JsonDeDataEAgoraComDataJulianaEIsoComDeslocamento)
     EXPECT_EQ(j["dataEstelar"]["texto"], "60345,500");
 }
 
+// The watch in UTC: at 21:00 in São Paulo the UTC day, and so the civil
+// stardate, turns over.
+TEST(TempoAstronomico, AgoraVigiaEmUtc)
+{
+    const Execucao e =
+        Executar({"agora", "--watch", "--utc", "--formato", "curto"},
+                 Ambiente("America/Sao_Paulo", "2024-02-04T20:59:00/2024-02-04T21:01:30"));
+    EXPECT_EQ(e.codigo, 0) << e.erros;
+    EXPECT_EQ(e.saida, "60345,999\n60346,000\n60346,001\n");
+}
+
 TEST(TempoAstronomico, FormatoAstroEmUmaLinha)
 {
     struct Caso {
