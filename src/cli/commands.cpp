@@ -224,7 +224,8 @@ Calc::Resultado<ViagemComChegada> DobraFDTComChegada(std::string_view fator,
         return viagem;
     const Calc::Resultado<Calc::Momento> ut = Calc::MomentoDeChegada(partida.UT(), fdt->contagem);
     constexpr char kDepois[] = "a nave chega depois de 31/12/9999, fora do calendário.";
-    if (!ut)
+    // Days beyond the calendar are refused before the zone is asked.
+    if (!ut || ut->data > Calc::kUltimaData + 1)
         return Calc::Recusa{kDepois};
     const MomentoMostrado chegada = MostrarMomento(*ut, partida.utc);
     if (!Calc::DiaDoCalendario(chegada.relogio.data))
