@@ -8,6 +8,8 @@
 #include "util/number_text.h"
 #include "util/real_checked.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace Calc {
@@ -46,12 +48,60 @@ long double SomaDoTempo(std::string_view anos, std::string_view dias, std::strin
     return Util::Somar(t, Dividir(Dividir(Dividir(m, kDiasDoAno), 24), 60));
 }
 
-// The speed of a factor, cut to three decimals; throws Util::Falha.
-long double Velocidade(long double fator)
+// The speed of a factor before any cut; throws Util::Falha.
+long double VelocidadeExata(long double fator, Escala escala)
 {
+    if (escala == Escala::Tos)
+        return Multiplicar(Multiplicar(fator, fator), fator);
     const long double termoFator = Potencia(fator, kExpoenteFator);
     const long double termoResto = Potencia(Subtrair(10.0L, fator), kExpoenteResto);
-    return Util::TruncarTresCasas(Util::Somar(termoFator, termoResto));
+    return Util::Somar(termoFator, termoResto);
+}
+
+// The speed of a factor, cut to three decimals; throws Util::Falha.
+long double Velocidade(long double fator, Escala escala = Escala::Tng)
+{
+    return Util::TruncarTresCasas(VelocidadeExata(fator, escala));
+}
+
+// The factor whose uncut speed is `velocidade`, within the scale's range.
+long double Raiz(long double velocidade, Escala escala)
+{
+    if (escala == Escala::Tos)
+        return std::cbrt(velocidade);
+    // The speed grows with the factor over the whole range: halve it until
+    // the halves no longer shrink.
+    long double abaixo = 0, acima = kLimiteFator;
+    for (;;) {
+        const long double meio = abaixo + (acima - abaixo) / 2;
+        if (meio <= abaixo || meio >= acima) {
+            // The nearer of the two; at the foot of the range the factor 0,
+            // whose speed the logarithm cannot take, gives way.
+            if (abaixo == 0)
+                return acima;
+            return VelocidadeExata(acima, escala) - velocidade <
+                           velocidade - VelocidadeExata(abaixo, escala)
+                       ? acima
+                       : abaixo;
+        }
+        (VelocidadeExata(meio, escala) < velocidade ? abaixo : acima) = meio;
+    }
+}
+
+// The speed's texts as FDT shows them; "Infinito" above 9.995 on tng.
+ResultadoVelocidade VelocidadeMostrada(long double fator, Escala escala)
+{
+    ResultadoVelocidade r;
+    if (escala == Escala::Tng && fator > kLimiteFator) {
+        r.velocidadeMultiplo = r.velocidadeReal = "Infinito";
+        r.figura = Figura::Infinita;
+        return r;
+    }
+    r.velocidade = Velocidade(fator, escala);
+    r.velocidadeKmS = Multiplicar(r.velocidade, VelocidadeDaLuzKmS());
+    r.velocidadeMultiplo = Util::FormatarReal(r.velocidade) + "\u00B7c";
+    r.velocidadeReal = Util::FormatarInteiro(r.velocidadeKmS) + " km/s";
+    return r;
 }
 
 // Sums of the counts for the time text, wide enough that no sum of five
@@ -63,6 +113,30 @@ __extension__ typedef __int128 Soma;
 Resultado<long double> VelocidadeDeDobra(long double fator)
 {
     return ResultadoDe([&] { return Velocidade(fator); });
+}
+
+Resultado<long double> VelocidadeNaEscala(long double fator, Escala escala)
+{
+    return ResultadoDe([&] { return Velocidade(fator, escala); });
+}
+
+long double VelocidadeDaLuzKmS()
+{
+    return Util::TruncarTresCasas(kVelocidadeDaLuz);
+}
+
+FaixaDeVelocidades FaixaDaEscala(Escala escala)
+{
+    if (escala == Escala::Tos)
+        return {0, std::numeric_limits<long double>::infinity()};
+    return {Potencia(10.0L, kExpoenteResto), VelocidadeExata(kLimiteFator, escala)};
+}
+
+Resultado<void> ValidarFatorTos(std::string_view textoFator)
+{
+    if (Util::TextoParaReal(textoFator) < 0)
+        return Recusa{kMensagemFatorNegativo};
+    return {};
 }
 
 ValidacaoFator ValidarFator(std::string_view textoFator)
@@ -115,6 +189,12 @@ std::string TextoDoTempo(std::int64_t anos, std::int64_t dias, std::int64_t hora
 
 Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view distancia)
 {
+    return CalculoDobra1(fator, distancia, Escala::Tng);
+}
+
+Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view distancia,
+                                      Escala escala)
+{
     // Refused when the cut speed is 0 (the division fails) or a count leaves Int64.
     return ResultadoDe([&] {
         const long double a = Util::TextoParaReal(fator);
@@ -126,15 +206,15 @@ Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view d
             r.figura = Figura::Marcador;
             return r;
         }
-        if (a > kLimiteFator) {
+        const ResultadoVelocidade velocidade = VelocidadeMostrada(a, escala);
+        r.velocidadeMultiplo = velocidade.velocidadeMultiplo;
+        r.velocidadeReal = velocidade.velocidadeReal;
+        if (velocidade.figura == Figura::Infinita) {
             r.tempo = "0 seg.";
-            r.velocidadeMultiplo = r.velocidadeReal = "Infinito";
             r.figura = Figura::Infinita;
             return r;
         }
-
-        const long double v = Velocidade(a);
-        const long double c = Util::TruncarTresCasas(kVelocidadeDaLuz);
+        const long double v = velocidade.velocidade;
 
         // Seconds of travel: a light-year at the speed of light takes a year.
         long double t = Dividir(b, v);
@@ -169,9 +249,7 @@ Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view d
         r.dica = r.tempo;
         r.contagem = ContagemDoTempo{anos, dias, horas, minutos, segundos};
         r.velocidade = v;
-        r.velocidadeKmS = Multiplicar(v, c);
-        r.velocidadeMultiplo = Util::FormatarReal(v) + "\u00B7c";
-        r.velocidadeReal = Util::FormatarInteiro(r.velocidadeKmS) + " km/s";
+        r.velocidadeKmS = velocidade.velocidadeKmS;
         return r;
     });
 }
@@ -180,14 +258,21 @@ Resultado<ResultadoFTD> CalculoDobra2(std::string_view fator, std::string_view a
                                       std::string_view dias, std::string_view horas,
                                       std::string_view minutos)
 {
+    return CalculoDobra2(fator, anos, dias, horas, minutos, Escala::Tng);
+}
+
+Resultado<ResultadoFTD> CalculoDobra2(std::string_view fator, std::string_view anos,
+                                      std::string_view dias, std::string_view horas,
+                                      std::string_view minutos, Escala escala)
+{
     return ResultadoDe([&] {
         const long double a = Util::TextoParaReal(fator);
         const long double t = SomaDoTempo(anos, dias, horas, minutos);
         if (a == 0 || t == 0)
             return ResultadoFTD{"<Distância>", Figura::Marcador};
-        if (a > kLimiteFator)
+        if (escala == Escala::Tng && a > kLimiteFator)
             return ResultadoFTD{"Infinito", Figura::Infinita};
-        const long double distancia = Multiplicar(Velocidade(a), t);
+        const long double distancia = Multiplicar(Velocidade(a, escala), t);
         return ResultadoFTD{Util::FormatarReal(distancia), Figura::Calculada, distancia};
     });
 }
@@ -195,6 +280,13 @@ Resultado<ResultadoFTD> CalculoDobra2(std::string_view fator, std::string_view a
 Resultado<ResultadoDTF> CalculoDobra3(std::string_view distancia, std::string_view anos,
                                       std::string_view dias, std::string_view horas,
                                       std::string_view minutos)
+{
+    return CalculoDobra3(distancia, anos, dias, horas, minutos, Escala::Tng);
+}
+
+Resultado<ResultadoDTF> CalculoDobra3(std::string_view distancia, std::string_view anos,
+                                      std::string_view dias, std::string_view horas,
+                                      std::string_view minutos, Escala escala)
 {
     // Refused when distance and time have opposite signs: no logarithm.
     return ResultadoDe([&] {
@@ -206,16 +298,71 @@ Resultado<ResultadoDTF> CalculoDobra3(std::string_view distancia, std::string_vi
             r.figura = Figura::Marcador;
             return r;
         }
-        // Inverts only v = f^(10/3); good enough below 9.6, which is why
-        // larger factors are not shown.
-        const long double f = Potencia(Dividir(d, t), kExpoenteDTF);
+        const long double razao = Dividir(d, t);
+        long double f = 0;
+        if (escala == Escala::Tos) {
+            // The cube root is exact for a whole cube (729 gives 9); the
+            // logarithm refuses opposite signs as on the window's scale.
+            (void)Util::Logaritmo(razao);
+            f = std::cbrt(razao);
+        } else {
+            // Inverts only v = f^(10/3); good enough below 9.6, which is why
+            // larger factors are not shown.
+            f = Potencia(razao, kExpoenteDTF);
+        }
         r.fator = Util::FormatarReal(f);
         r.valor = f;
-        if (f > kLimiteDTF) {
+        if (escala == Escala::Tng && f > kLimiteDTF) {
             r.fator = "9" + Util::Configuracao().separadorDecimal + "6+";
             r.limite = true;
         }
         return r;
+    });
+}
+
+Resultado<ResultadoVelocidade> CalculoVelocidade(std::string_view fator, Escala escala)
+{
+    return ResultadoDe([&] {
+        const long double a = Util::TextoParaReal(fator);
+        if (a == 0) {
+            ResultadoVelocidade r;
+            r.velocidadeMultiplo = r.velocidadeReal = "<Velocidade>";
+            r.figura = Figura::Marcador;
+            return r;
+        }
+        return VelocidadeMostrada(a, escala);
+    });
+}
+
+Resultado<ResultadoFator> CalculoFator(long double velocidade, Escala escala)
+{
+    return ResultadoDe([&] {
+        const FaixaDeVelocidades faixa = FaixaDaEscala(escala);
+        if (!std::isfinite(velocidade) || !(velocidade >= faixa.minima) ||
+            !(velocidade <= faixa.maxima))
+            throw Util::Falha(kMensagemSemFator);
+        const long double raiz = Raiz(velocidade, escala);
+        const long double alvo = Util::TruncarTresCasas(velocidade);
+        // The nearest factor of so many decimals, or one of its neighbours,
+        // whose speed shows as the speed asked for; with more decimals where
+        // the scale is steep.
+        long double potencia = 1000;
+        for (int casas = 3; casas <= 15; ++casas, potencia *= 10) {
+            const long double perto = std::round(raiz * potencia);
+            for (const long double passo : {0.0L, 1.0L, -1.0L}) {
+                const long double candidato = (perto + passo) / potencia;
+                const bool foraDaEscala =
+                    candidato < 0 ||
+                    (escala == Escala::Tng && (candidato == 0 || candidato > kLimiteFator));
+                if (foraDaEscala || Velocidade(candidato, escala) != alvo)
+                    continue;
+                return ResultadoFator{casas == 3 ? Util::FormatarReal(candidato)
+                                                 : Util::RealParaTexto(candidato),
+                                      candidato, VelocidadeMostrada(candidato, escala)};
+            }
+        }
+        // No factor of up to 15 decimals shows that speed: the root itself.
+        return ResultadoFator{Util::RealParaTexto(raiz), raiz, VelocidadeMostrada(raiz, escala)};
     });
 }
 

@@ -6,6 +6,9 @@
 // the time), FTD (factor and time give the distance) and DTF (distance and
 // time give the factor). Arithmetic in long double, each operation in the
 // written order. A refused calculation has no figures to show.
+//
+// Beside the window's scale, the older series' v = f^3 (factor 9 is 729 c),
+// and each scale both ways: the speed of a factor, the factor of a speed.
 
 #include "calc/result.h"
 
@@ -23,6 +26,16 @@ namespace Calc {
 // arithmetic failure (a factor of 10, a negative factor).
 Resultado<long double> VelocidadeDeDobra(long double fator);
 
+// The window's scale, and the older series' v = f^3.
+enum class Escala { Tng, Tos };
+
+// The speed of a factor on the scale, cut to three decimals: VelocidadeDeDobra
+// on tng. Refused on an arithmetic failure.
+Resultado<long double> VelocidadeNaEscala(long double fator, Escala escala);
+
+// The speed of light the warp pages multiply by, in km/s.
+long double VelocidadeDaLuzKmS();
+
 // The message for a factor out of range.
 inline constexpr char kMensagemFatorForaDoIntervalo[] = "Entre com um valor no intervalo: 1..10.";
 
@@ -33,6 +46,10 @@ enum class ValidacaoFator {
     RepoeDez, // above 10: the same message, then "10"
 };
 ValidacaoFator ValidarFator(std::string_view textoFator);
+
+// The older series' scale takes any factor from 0 on.
+inline constexpr char kMensagemFatorNegativo[] = "Entre com um fator de dobra de 0 para cima.";
+Resultado<void> ValidarFatorTos(std::string_view textoFator);
 
 // The FDT distance as its input takes it: refused with "Entre com um valor
 // positivo." when it reads (grouped or not) below zero.
@@ -65,6 +82,9 @@ struct ResultadoFDT {
 // Placeholders "<Tempo>"/"<Velocidade>" when an input reads as 0; "Infinito"
 // above factor 9.995. Refused when the speed cuts to 0 or a count leaves Int64.
 Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view distancia);
+// The same on either scale; "Infinito" belongs to tng alone.
+Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view distancia,
+                                      Escala escala);
 
 // The travel time text for the given counts (" 0 seg." when all are 0).
 std::string TextoDoTempo(std::int64_t anos, std::int64_t dias, std::int64_t horas,
@@ -80,6 +100,9 @@ struct ResultadoFTD {
 Resultado<ResultadoFTD> CalculoDobra2(std::string_view fator, std::string_view anos,
                                       std::string_view dias, std::string_view horas,
                                       std::string_view minutos);
+Resultado<ResultadoFTD> CalculoDobra2(std::string_view fator, std::string_view anos,
+                                      std::string_view dias, std::string_view horas,
+                                      std::string_view minutos, Escala escala);
 
 // The information shown with a DTF factor above 9.6.
 inline constexpr char kMensagemLimiteTeorico[] =
@@ -95,5 +118,41 @@ struct ResultadoDTF {
 Resultado<ResultadoDTF> CalculoDobra3(std::string_view distancia, std::string_view anos,
                                       std::string_view dias, std::string_view horas,
                                       std::string_view minutos);
+// On tos the exact cube root, with no limit.
+Resultado<ResultadoDTF> CalculoDobra3(std::string_view distancia, std::string_view anos,
+                                      std::string_view dias, std::string_view horas,
+                                      std::string_view minutos, Escala escala);
+
+// The speed of a factor as FDT shows it: "1.516,381·c" and "454.592.643 km/s";
+// placeholders for a factor of 0, "Infinito" above 9.995 on tng.
+struct ResultadoVelocidade {
+    std::string velocidadeMultiplo;
+    std::string velocidadeReal;
+    Figura figura = Figura::Calculada;
+    long double velocidade = 0;    // multiples of c, cut to three decimals
+    long double velocidadeKmS = 0; // before its rounding to whole km/s
+};
+Resultado<ResultadoVelocidade> CalculoVelocidade(std::string_view fator, Escala escala);
+
+// The factor of a speed in multiples of c: the nearest factor with three
+// decimals (or as many more as it takes) whose speed, cut to three decimals
+// as CalculoVelocidade shows it, is the given speed so cut. Refused with
+// kMensagemSemFator where no factor reaches the speed: below the speed of
+// factor 0, and on tng above that of 9.995, where the scale shows "Infinito".
+inline constexpr char kMensagemSemFator[] = "Nenhum fator de dobra chega a essa velocidade";
+struct ResultadoFator {
+    std::string fator; // "9,000", "8,9999"
+    long double valor = 0;
+    ResultadoVelocidade velocidade; // that of the factor shown
+};
+Resultado<ResultadoFator> CalculoFator(long double velocidade, Escala escala);
+
+// The speeds the factors of a scale reach, in multiples of c: from that of
+// factor 0 to that of 9.995 on tng, without end on tos (infinity).
+struct FaixaDeVelocidades {
+    long double minima = 0;
+    long double maxima = 0;
+};
+FaixaDeVelocidades FaixaDaEscala(Escala escala);
 
 } // namespace Calc

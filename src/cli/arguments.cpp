@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <string_view>
 
 namespace Cli {
 
@@ -54,6 +55,14 @@ std::optional<std::string> Completar(Leitura& l, const CLI::App& escolhido)
         return "--formato astro não vai com --watch: a data juliana muda a cada instante.";
     if (l.json)
         p.formato = Formato::Json;
+    if (l.escala == "tos")
+        p.escala = Calc::Escala::Tos;
+    constexpr std::string_view kUnidades[] = {"al", "pc", "ua", "km"};
+    for (std::size_t i = 0; i < std::size(kUnidades); ++i)
+        if (l.de == kUnidades[i])
+            p.de = static_cast<Calc::Unidade>(i);
+    if (l.iau)
+        p.constantes = Calc::Constantes::Iau;
     return std::nullopt;
 }
 

@@ -6,6 +6,9 @@
 // names is declared. Usage errors are told in Portuguese, naming the
 // argument and what it expects.
 
+#include "calc/distances.h"
+#include "calc/warp.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +41,10 @@ struct Pedido {
     // dobra fdt: --partida, with no value (now), DATA or DATA HORA
     std::optional<std::vector<std::string>> partida;
     std::string anos = "0", dias = "0", horas = "0", minutos = "0";
+    std::string velocidade; // dobra fator --velocidade
+    Calc::Escala escala = Calc::Escala::Tng;
+    Calc::Unidade de = Calc::Unidade::AnosLuz;
+    Calc::Constantes constantes = Calc::Constantes::DaJanela;
 };
 
 // What the command line asks for, or the exit code when it has been answered

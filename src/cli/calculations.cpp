@@ -216,7 +216,7 @@ int CalcularEstelar(const Pedido& p, Relogio& relogio)
 int CalcularDobraFDT(const Pedido& p, Relogio& relogio)
 {
     if (!p.partida)
-        return Emitir(p, DobraFDT(p.fator, p.distancia));
+        return Emitir(p, DobraFDT(p.fator, p.distancia, p.escala));
     Calc::Resultado<MomentoMostrado> partida = MomentoMostrado{};
     if (p.partida->empty()) {
         const Instante agora = relogio.Agora();
@@ -229,22 +229,32 @@ int CalcularDobraFDT(const Pedido& p, Relogio& relogio)
     }
     if (!partida)
         return Emitir(p, Calc::Resultado<ViagemComChegada>(Calc::Recusa{partida.Motivo()}));
-    return Emitir(p, DobraFDTComChegada(p.fator, p.distancia, *partida));
+    return Emitir(p, DobraFDTComChegada(p.fator, p.distancia, p.escala, *partida));
 }
 
 int CalcularDobraFTD(const Pedido& p, Relogio&)
 {
-    return Emitir(p, DobraFTD(p.fator, {p.anos, p.dias, p.horas, p.minutos}));
+    return Emitir(p, DobraFTD(p.fator, {p.anos, p.dias, p.horas, p.minutos}, p.escala));
 }
 
 int CalcularDobraDTF(const Pedido& p, Relogio&)
 {
-    return Emitir(p, DobraDTF(p.distancia, {p.anos, p.dias, p.horas, p.minutos}));
+    return Emitir(p, DobraDTF(p.distancia, {p.anos, p.dias, p.horas, p.minutos}, p.escala));
+}
+
+int CalcularDobraVelocidade(const Pedido& p, Relogio&)
+{
+    return Emitir(p, DobraVelocidade(p.fator, p.escala));
+}
+
+int CalcularDobraFator(const Pedido& p, Relogio&)
+{
+    return Emitir(p, DobraFator(p.velocidade, p.escala));
 }
 
 int CalcularDistancia(const Pedido& p, Relogio&)
 {
-    return Emitir(p, Distancias(p.valor));
+    return Emitir(p, Distancias(p.valor, p.de, p.constantes));
 }
 
 } // namespace Cli

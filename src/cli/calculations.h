@@ -16,6 +16,8 @@ int CalcularEstelar(const Pedido& p, Relogio& relogio);
 int CalcularDobraFDT(const Pedido& p, Relogio& relogio);
 int CalcularDobraFTD(const Pedido& p, Relogio& relogio);
 int CalcularDobraDTF(const Pedido& p, Relogio& relogio);
+int CalcularDobraVelocidade(const Pedido& p, Relogio& relogio);
+int CalcularDobraFator(const Pedido& p, Relogio& relogio);
 int CalcularDistancia(const Pedido& p, Relogio& relogio);
 
 } // namespace Cli

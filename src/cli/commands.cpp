@@ -6,6 +6,7 @@
 #include "calc/calendar.h"
 #include "calc/distance_input.h"
 #include "cli/typed_number.h"
+#include "cli/value_checks.h"
 #include "util/date_text.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
@@ -59,16 +60,32 @@ Calc::Resultado<DataDefinida> DataDaEstelarFiccional(const NumeroDigitado& n)
     return DataDefinida{momento->data, momento->segundos / 86400.0};
 }
 
-// Whether the warp scale's speed of a factor is cut to 0, below a thousandth of c.
-bool VelocidadeAbaixoDoCorte(std::string_view fator)
+// Whether the scale's speed of a factor is cut to 0, below a thousandth of c.
+bool VelocidadeAbaixoDoCorte(std::string_view fator, Calc::Escala escala)
 {
-    const Calc::Resultado<long double> v = Calc::VelocidadeDeDobra(Util::TextoParaReal(fator));
+    const Calc::Resultado<long double> v =
+        Calc::VelocidadeNaEscala(Util::TextoParaReal(fator), escala);
     return v && *v == 0;
 }
 
-std::string Decimal(const char* inteiro, const char* fracao)
+// The factor as each scale takes it: the window's 0..10, or from 0 on.
+Calc::Resultado<void> FatorAceito(std::string_view fator, Calc::Escala escala)
 {
-    return std::string(inteiro) + Util::Configuracao().separadorDecimal + fracao;
+    if (escala == Calc::Escala::Tos)
+        return Calc::ValidarFatorTos(fator);
+    if (Calc::ValidarFator(fator) != Calc::ValidacaoFator::Aceito)
+        return Calc::Recusa{Calc::kMensagemFatorForaDoIntervalo};
+    return {};
+}
+
+// The speeds the scale's factors reach, in words.
+std::string FaixaEmPalavras(Calc::Escala escala)
+{
+    const Calc::FaixaDeVelocidades faixa = Calc::FaixaDaEscala(escala);
+    if (escala == Calc::Escala::Tos)
+        return "ela começa em 0\u00B7c, a do fator 0";
+    return "ela vai de " + Util::RealParaTexto(faixa.minima) + "\u00B7c, a do fator 0, a " +
+           Util::FormatarReal(faixa.maxima) + "\u00B7c, a do fator " + Decimal("9", "995");
 }
 
 // The four time inputs summed in years, for the sign of the time.
@@ -166,39 +183,42 @@ Calc::Resultado<DataDefinida> DataDaEstelar(std::string_view texto, bool ficcion
     return ficcional ? DataDaEstelarFiccional(n) : DataDaEstelarCivil(n, base);
 }
 
-Calc::Resultado<Calc::ResultadoFDT> DobraFDT(std::string_view fator, std::string_view distancia)
+Calc::Resultado<Calc::ResultadoFDT> DobraFDT(std::string_view fator, std::string_view distancia,
+                                             Calc::Escala escala)
 {
-    if (Calc::ValidarFator(fator) != Calc::ValidacaoFator::Aceito)
-        return Calc::Recusa{Calc::kMensagemFatorForaDoIntervalo};
+    if (const Calc::Resultado<void> aceito = FatorAceito(fator, escala); !aceito)
+        return RecusaDe(aceito.Motivo());
     const Calc::Resultado<void> distanciaAceita = Calc::ValidarDistancia(distancia);
     if (!distanciaAceita)
         return RecusaDe(distanciaAceita.Motivo());
-    Calc::Resultado<Calc::ResultadoFDT> fdt = Calc::CalculoDobra1(fator, distancia);
+    Calc::Resultado<Calc::ResultadoFDT> fdt = Calc::CalculoDobra1(fator, distancia, escala);
     if (fdt)
         return fdt;
-    if (VelocidadeAbaixoDoCorte(fator))
+    if (VelocidadeAbaixoDoCorte(fator, escala))
         return Calc::Recusa{Valor("--fator", fator) + ": a velocidade desse fator fica abaixo de " +
                             Decimal("0", "001") + "·c, pequena demais para viajar."};
     return Calc::Recusa{Valor("--distancia", distancia) +
                         ": a viagem leva tempo demais para ser contada."};
 }
 
-Calc::Resultado<Calc::ResultadoFTD> DobraFTD(std::string_view fator, const Tempo& tempo)
+Calc::Resultado<Calc::ResultadoFTD> DobraFTD(std::string_view fator, const Tempo& tempo,
+                                             Calc::Escala escala)
 {
-    if (Calc::ValidarFator(fator) != Calc::ValidacaoFator::Aceito)
-        return Calc::Recusa{Calc::kMensagemFatorForaDoIntervalo};
+    if (const Calc::Resultado<void> aceito = FatorAceito(fator, escala); !aceito)
+        return RecusaDe(aceito.Motivo());
     Calc::Resultado<Calc::ResultadoFTD> ftd =
-        Calc::CalculoDobra2(fator, tempo[0], tempo[1], tempo[2], tempo[3]);
+        Calc::CalculoDobra2(fator, tempo[0], tempo[1], tempo[2], tempo[3], escala);
     if (ftd)
         return ftd;
     return Calc::Recusa{std::string("o tempo de ") + kOpcoesDoTempo +
                         " é longo demais: a distância percorrida não pode ser contada."};
 }
 
-Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const Tempo& tempo)
+Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const Tempo& tempo,
+                                             Calc::Escala escala)
 {
     Calc::Resultado<Calc::ResultadoDTF> dtf =
-        Calc::CalculoDobra3(distancia, tempo[0], tempo[1], tempo[2], tempo[3]);
+        Calc::CalculoDobra3(distancia, tempo[0], tempo[1], tempo[2], tempo[3], escala);
     if (dtf)
         return dtf;
     if (Calc::LerDistancia(distancia) < 0)
@@ -214,9 +234,10 @@ Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const T
 
 Calc::Resultado<ViagemComChegada> DobraFDTComChegada(std::string_view fator,
                                                      std::string_view distancia,
+                                                     Calc::Escala escala,
                                                      const MomentoMostrado& partida)
 {
-    const Calc::Resultado<Calc::ResultadoFDT> fdt = DobraFDT(fator, distancia);
+    const Calc::Resultado<Calc::ResultadoFDT> fdt = DobraFDT(fator, distancia, escala);
     if (!fdt)
         return RecusaDe(fdt.Motivo());
     ViagemComChegada viagem{*fdt, partida, std::nullopt};
@@ -241,13 +262,74 @@ Calc::Resultado<ViagemComChegada> DobraFDTComChegada(std::string_view fator,
     return viagem;
 }
 
-Calc::Resultado<Calc::Distancias> Distancias(std::string_view anosLuz)
+Calc::Resultado<VelocidadeNaEscala> DobraVelocidade(std::string_view fator, Calc::Escala escala)
 {
-    Calc::Resultado<Calc::Distancias> distancias = Calc::CalculoDistaX(anosLuz);
-    if (distancias)
-        return distancias;
-    return Calc::Recusa{Valor("AL", anosLuz) +
+    if (const Calc::Resultado<void> aceito = FatorAceito(fator, escala); !aceito)
+        return RecusaDe(aceito.Motivo());
+    const Calc::Resultado<Calc::ResultadoVelocidade> velocidade =
+        Calc::CalculoVelocidade(fator, escala);
+    if (!velocidade)
+        return Calc::Recusa{Valor("--fator", fator) +
+                            ": a velocidade desse fator é grande demais para ser contada."};
+    return VelocidadeNaEscala{*velocidade, escala};
+}
+
+std::optional<VelocidadeDigitada> LerVelocidade(std::string_view texto)
+{
+    VelocidadeDigitada v;
+    for (const std::string_view unidade : {"\u00B7c", "c", "km/s"}) {
+        if (!texto.ends_with(unidade))
+            continue;
+        std::string_view numero = texto.substr(0, texto.size() - unidade.size());
+        if (numero.ends_with(' '))
+            numero.remove_suffix(1);
+        if (numero.empty() || !Calc::DistanciaLegivel(numero))
+            return std::nullopt;
+        v.numero = std::string(numero);
+        v.emKmS = unidade == "km/s";
+        return v;
+    }
+    return std::nullopt;
+}
+
+Calc::Resultado<FatorNaEscala> DobraFator(std::string_view velocidade, Calc::Escala escala)
+{
+    // Checked before: a number and its unit.
+    const VelocidadeDigitada v = LerVelocidade(velocidade).value_or(VelocidadeDigitada{});
+    long double emC = Calc::LerDistancia(v.numero);
+    if (v.emKmS)
+        emC /= Calc::VelocidadeDaLuzKmS();
+    const Calc::Resultado<Calc::ResultadoFator> fator = Calc::CalculoFator(emC, escala);
+    if (!fator)
+        return Calc::Recusa{Valor("--velocidade", velocidade) +
+                            ": nenhum fator de dobra chega a essa velocidade na escala " +
+                            std::string(NomeDaEscala(escala)) + " (" + FaixaEmPalavras(escala) +
+                            ")."};
+    return FatorNaEscala{*fator, escala};
+}
+
+Calc::Resultado<DistanciaPedida> Distancias(std::string_view texto, Calc::Unidade de,
+                                            Calc::Constantes constantes)
+{
+    Calc::Resultado<Calc::DistanciaEmUnidades> distancia =
+        Calc::ConverterDistancia(texto, de, constantes);
+    if (distancia)
+        return DistanciaPedida{*distancia, de, constantes};
+    const std::string unidade =
+        de == Calc::Unidade::AnosLuz ? "" : " em " + std::string(NomeDaUnidade(de));
+    return Calc::Recusa{Valor("AL", texto) + unidade +
                         ": a distância é grande demais para ser convertida."};
+}
+
+std::string_view NomeDaUnidade(Calc::Unidade unidade)
+{
+    constexpr std::string_view kNomes[] = {"al", "pc", "ua", "km"};
+    return kNomes[static_cast<std::size_t>(unidade)];
+}
+
+std::string_view NomeDaEscala(Calc::Escala escala)
+{
+    return escala == Calc::Escala::Tos ? "tos" : "tng";
 }
 
 } // namespace Cli

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Cli {
@@ -71,12 +72,16 @@ Calc::Resultado<double> DataAutomatica(Instante agora, bool ficcional);
 // Years, days, hours and minutes of FTD and DTF.
 using Tempo = std::array<std::string_view, 4>;
 
-// The warp modes, each after the checks its page makes before calculating.
-// A calculation that fails past those checks is refused with what is wrong
-// with which input, in plain words.
-Calc::Resultado<Calc::ResultadoFDT> DobraFDT(std::string_view fator, std::string_view distancia);
-Calc::Resultado<Calc::ResultadoFTD> DobraFTD(std::string_view fator, const Tempo& tempo);
-Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const Tempo& tempo);
+// The warp modes, each after the checks its page makes before calculating
+// (on the older scale, any factor from 0 on). A calculation that fails past
+// those checks is refused with what is wrong with which input, in plain
+// words.
+Calc::Resultado<Calc::ResultadoFDT> DobraFDT(std::string_view fator, std::string_view distancia,
+                                             Calc::Escala escala = Calc::Escala::Tng);
+Calc::Resultado<Calc::ResultadoFTD> DobraFTD(std::string_view fator, const Tempo& tempo,
+                                             Calc::Escala escala = Calc::Escala::Tng);
+Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const Tempo& tempo,
+                                             Calc::Escala escala = Calc::Escala::Tng);
 
 // FDT with the arrival of a trip leaving at `partida`: the local date and
 // time it arrives, and their civil and fictional stardates. No arrival for a
@@ -94,9 +99,42 @@ struct ViagemComChegada {
 };
 Calc::Resultado<ViagemComChegada> DobraFDTComChegada(std::string_view fator,
                                                      std::string_view distancia,
+                                                     Calc::Escala escala,
                                                      const MomentoMostrado& partida);
 
-// Light-years in the other units; too large a distance is refused in plain words.
-Calc::Resultado<Calc::Distancias> Distancias(std::string_view anosLuz);
+// The speed of a factor, and the factor of a speed, on either scale.
+struct VelocidadeNaEscala {
+    Calc::ResultadoVelocidade velocidade;
+    Calc::Escala escala = Calc::Escala::Tng;
+};
+struct FatorNaEscala {
+    Calc::ResultadoFator fator;
+    Calc::Escala escala = Calc::Escala::Tng;
+};
+Calc::Resultado<VelocidadeNaEscala> DobraVelocidade(std::string_view fator, Calc::Escala escala);
+Calc::Resultado<FatorNaEscala> DobraFator(std::string_view velocidade, Calc::Escala escala);
+
+// A speed as typed: a number (maybe grouped) and its unit, c (also "·c", as
+// the speeds are written) or km/s, with or without a blank between.
+struct VelocidadeDigitada {
+    std::string numero;
+    bool emKmS = false;
+};
+std::optional<VelocidadeDigitada> LerVelocidade(std::string_view texto);
+
+// A distance in all four units, with the unit it was entered in and the
+// constants it was converted with.
+struct DistanciaPedida {
+    Calc::DistanciaEmUnidades distancia;
+    Calc::Unidade de = Calc::Unidade::AnosLuz;
+    Calc::Constantes constantes = Calc::Constantes::DaJanela;
+};
+// Too large a distance is refused in plain words.
+Calc::Resultado<DistanciaPedida> Distancias(std::string_view texto, Calc::Unidade de,
+                                            Calc::Constantes constantes);
+
+// The unit's word on the command line: al, pc, ua, km; and the scale's.
+std::string_view NomeDaUnidade(Calc::Unidade unidade);
+std::string_view NomeDaEscala(Calc::Escala escala);
 
 } // namespace Cli

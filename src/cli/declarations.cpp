@@ -184,7 +184,8 @@ void DeclararTempo(CLI::App& sub, Leitura& l)
 
 CLI::Option* Fator(CLI::App& sub, Leitura& l)
 {
-    return Opcao(sub, "--fator", l.pedido.fator, "O fator de dobra, de 0 a 10", "F")
+    return Opcao(sub, "--fator", l.pedido.fator,
+                 "O fator de dobra, de 0 a 10 (na escala tos, de 0 em diante)", "F")
         ->required()
         ->check(Verificado(sub, [](const std::string& texto) {
             return ConferirNumero("--fator", texto, "um fator de dobra como " + Decimal("9", "5"));
@@ -197,6 +198,17 @@ CLI::Option* Distancia(CLI::App& sub, Leitura& l)
         ->required()
         ->check(Verificado(
             sub, [](const std::string& texto) { return ConferirDistancia("--distancia", texto); }));
+}
+
+CLI::Option* EscalaDaDobra(CLI::App& sub, Leitura& l)
+{
+    return Opcao(sub, "--escala", l.escala,
+                 "tng: a escala da janela, v = f^(10/3) + (10 - f)^(-11/3) (padrão); tos: a da "
+                 "série clássica, v = f^3 (fator 9 dá 729 c)",
+                 "tng|tos")
+        ->check(Verificado(sub, [](const std::string& texto) {
+            return ConferirEscolha("--escala", texto, {"tng", "tos"});
+        }));
 }
 
 } // namespace
@@ -331,10 +343,14 @@ void DeclararDobra(CLI::App& dobra, Leitura&)
     Descrever(dobra,
               "Viagem na escala de dobra v = f^(10/3) + (10 - f)^(-11/3), em múltiplos da "
               "velocidade da luz: fdt (fator e distância dão o tempo), ftd (fator e tempo dão a "
-              "distância) e dtf (distância e tempo dão o fator).",
+              "distância) e dtf (distância e tempo dão o fator); velocidade (o fator dá a "
+              "velocidade) e fator (a velocidade dá o fator). Com --escala tos, a escala da "
+              "série clássica, v = f^3.",
               "  vortelix-cli dobra fdt --fator 9 --distancia 4,3\n"
               "  vortelix-cli dobra ftd --fator 5 --anos 1\n"
-              "  vortelix-cli dobra dtf --distancia 1000 --anos 1");
+              "  vortelix-cli dobra dtf --distancia 1000 --anos 1\n"
+              "  vortelix-cli dobra velocidade --fator 9 --escala tos\n"
+              "  vortelix-cli dobra fator --velocidade 1.517,381c");
 }
 
 void DeclararDobraFDT(CLI::App& fdt, Leitura& l)
@@ -353,6 +369,7 @@ void DeclararDobraFDT(CLI::App& fdt, Leitura& l)
               "  vortelix-cli dobra fdt --fator 9 --distancia 4,3 --partida 2024-02-05T06:00Z");
     Fator(fdt, l);
     Distancia(fdt, l);
+    EscalaDaDobra(fdt, l);
     fdt.add_option(
            "--partida", l.partida,
            "Soma o tempo à partida, DATA [HORA] (sem valor: agora), e escreve a chegada: data, "
@@ -374,6 +391,7 @@ void DeclararDobraFTD(CLI::App& ftd, Leitura& l)
               "      2.276,071");
     Fator(ftd, l);
     DeclararTempo(ftd, l);
+    EscalaDaDobra(ftd, l);
     Json(ftd, l);
 }
 
@@ -384,18 +402,75 @@ void DeclararDobraDTF(CLI::App& dtf, Leitura& l)
               "      9,001");
     Distancia(dtf, l);
     DeclararTempo(dtf, l);
+    EscalaDaDobra(dtf, l);
     Json(dtf, l);
+}
+
+void DeclararDobraVelocidade(CLI::App& velocidade, Leitura& l)
+{
+    Descrever(velocidade,
+              NoLocale("O fator dá a velocidade, em múltiplos de c e em km/s, como a página a "
+                       "mostra no modo fdt: cortada em três casas, Infinito acima de 9,995 na "
+                       "escala tng."),
+              "  vortelix-cli dobra velocidade --fator 9\n"
+              "      1.517,381·c\t454.899.380 km/s\n"
+              "  vortelix-cli dobra velocidade --fator 9 --escala tos\n"
+              "      729,000·c\t218.548.702 km/s");
+    Fator(velocidade, l);
+    EscalaDaDobra(velocidade, l);
+    Json(velocidade, l);
+}
+
+void DeclararDobraFator(CLI::App& fator, Leitura& l)
+{
+    Descrever(fator,
+              "A velocidade dá o fator: o fator mais próximo com três casas (ou mais, onde a "
+              "escala sobe depressa) cuja velocidade, como dobra velocidade a mostra, é a pedida; "
+              "recusa uma velocidade que nenhum fator alcança.",
+              "  vortelix-cli dobra fator --velocidade 1.517,381c\n"
+              "      9,000\n"
+              "  vortelix-cli dobra fator --velocidade 729c --escala tos\n"
+              "      9,000\n"
+              "  vortelix-cli dobra fator --velocidade 299.792,458km/s\n"
+              "      1,000");
+    Opcao(fator, "--velocidade", l.pedido.velocidade,
+          NoLocale("A velocidade, em múltiplos de c (729c, 1.517,381·c) ou em km/s (300.000km/s)"),
+          "V")
+        ->required()
+        ->check(Verificado(fator, [](const std::string& texto) {
+            return ConferirVelocidade("--velocidade", texto);
+        }));
+    EscalaDaDobra(fator, l);
+    Json(fator, l);
 }
 
 void DeclararDistancia(CLI::App& distancia, Leitura& l)
 {
-    Descrever(distancia, "Anos-luz em parsecs, unidades astronômicas e quilômetros.",
-              "  vortelix-cli distancia 1\n"
-              "      0,306\t63.239,000\t9.460.530.000.000,000");
-    Argumento(distancia, "AL", l.pedido.valor, "A distância em anos-luz")
+    Descrever(
+        distancia,
+        NoLocale("Anos-luz em parsecs, unidades astronômicas e quilômetros, com as constantes da "
+                 "janela (por ano-luz: 0,3067 pc, 63.239 UA, 9,46053·10^12 km). Com --de pc, ua ou "
+                 "km, a distância nessa unidade dá as quatro: anos-luz, parsecs, unidades "
+                 "astronômicas e quilômetros. Com --iau, as constantes da UAI: a unidade "
+                 "astronômica de 149.597.870.700 m, o parsec de 648.000/π UA e o ano-luz juliano."),
+        "  vortelix-cli distancia 1\n"
+        "      0,306\t63.239,000\t9.460.530.000.000,000\n"
+        "  vortelix-cli distancia 1 --iau\n"
+        "      0,306\t63.241,077\t9.460.730.472.580,800\n"
+        "  vortelix-cli distancia 1 --de pc --iau\n"
+        "      3,261\t1,000\t206.264,806\t30.856.775.814.913,700");
+    Argumento(distancia, "AL", l.pedido.valor, "A distância em anos-luz, ou na unidade de --de")
         ->required()
         ->check(Verificado(
             distancia, [](const std::string& texto) { return ConferirDistancia("AL", texto); }));
+    Opcao(distancia, "--de", l.de,
+          "A unidade de AL: al, anos-luz (padrão); pc, parsecs; ua, unidades astronômicas; km, "
+          "quilômetros",
+          "al|pc|ua|km")
+        ->check(Verificado(distancia, [](const std::string& texto) {
+            return ConferirEscolha("--de", texto, {"al", "pc", "ua", "km"});
+        }));
+    Bandeira(distancia, "--iau", l.iau, "Converte com as constantes da UAI em vez das da janela");
     Json(distancia, l);
 }
 
@@ -420,7 +495,10 @@ void DeclararPrograma(CLI::App& app, Leitura& l, int argc, char** argv)
                         "  vortelix-cli data - < datas.txt\n"
                         "  vortelix-cli estelar 60346,250 --referencia 04/02/2024\n"
                         "  vortelix-cli dobra fdt --fator 9 --distancia 4,3 --partida\n"
-                        "  vortelix-cli distancia 1 --json"));
+                        "  vortelix-cli dobra velocidade --fator 9 --escala tos\n"
+                        "  vortelix-cli dobra fator --velocidade 1.517,381c\n"
+                        "  vortelix-cli distancia 1 --json\n"
+                        "  vortelix-cli distancia 1 --de pc --iau"));
     std::string_view nomeado;
     for (int i = 1; i < argc && nomeado.empty(); ++i)
         if (argv[i][0] != '-')

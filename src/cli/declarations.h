@@ -27,6 +27,9 @@ struct Leitura {
     std::string formato = "texto";
     std::string referencia;
     std::vector<std::string> partida;
+    std::string escala = "tng";
+    std::string de = "al";
+    bool iau = false;
     Relogio* relogio = nullptr; // read once, for the century of two-digit years
     bool janelaDoAno = false;
 };
@@ -44,6 +47,8 @@ void DeclararDobra(CLI::App& sub, Leitura& l);
 void DeclararDobraFDT(CLI::App& sub, Leitura& l);
 void DeclararDobraFTD(CLI::App& sub, Leitura& l);
 void DeclararDobraDTF(CLI::App& sub, Leitura& l);
+void DeclararDobraVelocidade(CLI::App& sub, Leitura& l);
+void DeclararDobraFator(CLI::App& sub, Leitura& l);
 void DeclararDistancia(CLI::App& sub, Leitura& l);
 
 } // namespace Cli

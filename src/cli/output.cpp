@@ -172,13 +172,27 @@ void AcrescentarTexto(std::string& linha, const Calc::ResultadoDTF& dtf)
     linha += dtf.fator;
 }
 
-void AcrescentarTexto(std::string& linha, const Calc::Distancias& distancias)
+void AcrescentarTexto(std::string& linha, const VelocidadeNaEscala& velocidade)
 {
-    linha += distancias.parsecs;
+    linha += velocidade.velocidade.velocidadeMultiplo;
     Separar(linha);
-    linha += distancias.unidadesAstronomicas;
-    Separar(linha);
-    linha += distancias.quilometros;
+    linha += velocidade.velocidade.velocidadeReal;
+}
+
+void AcrescentarTexto(std::string& linha, const FatorNaEscala& fator)
+{
+    linha += fator.fator.fator;
+}
+
+void AcrescentarTexto(std::string& linha, const DistanciaPedida& pedida)
+{
+    // From light-years the window's three texts; from another unit all four.
+    const bool daJanela = pedida.de == Calc::Unidade::AnosLuz;
+    for (std::size_t i = daJanela ? 1 : 0; i < Calc::kUnidades; ++i) {
+        if (i > (daJanela ? 1 : 0))
+            Separar(linha);
+        linha += pedida.distancia.textos[i];
+    }
 }
 
 json Json(const Figuras& figuras)
@@ -270,15 +284,48 @@ json Json(const Calc::ResultadoDTF& dtf)
     return json{{"fator", ComValor(dtf.fator, Numero(dtf.valor))}};
 }
 
-json Json(const Calc::Distancias& distancias)
+// The speed's two figures, as FDT gives them.
+void Velocidades(json& j, const Calc::ResultadoVelocidade& v, const std::string& marcador)
 {
-    const Calc::Distancias::Valores& v = distancias.valores;
-    return json{
-        {"parsecs", ComValor(distancias.parsecs, Numero(v.parsecs))},
-        {"unidadesAstronomicas",
-         ComValor(distancias.unidadesAstronomicas, Numero(v.unidadesAstronomicas))},
-        {"quilometros", ComValor(distancias.quilometros, Numero(v.quilometros))},
-    };
+    switch (v.figura) {
+    case Calc::Figura::Marcador:
+        j["velocidade"] = SemValor(v.velocidadeMultiplo, marcador);
+        j["velocidadeKmS"] = SemValor(v.velocidadeReal, marcador);
+        return;
+    case Calc::Figura::Infinita:
+        j["velocidade"] = SemValor(v.velocidadeMultiplo, MotivoInfinito());
+        j["velocidadeKmS"] = SemValor(v.velocidadeReal, MotivoInfinito());
+        return;
+    case Calc::Figura::Calculada:
+        break;
+    }
+    j["velocidade"] = ComValor(v.velocidadeMultiplo, Numero(v.velocidade));
+    j["velocidadeKmS"] = ComValor(v.velocidadeReal, Numero(v.velocidadeKmS));
+}
+
+json Json(const VelocidadeNaEscala& velocidade)
+{
+    json j{{"escala", NomeDaEscala(velocidade.escala)}};
+    Velocidades(j, velocidade.velocidade, "O fator é zero.");
+    return j;
+}
+
+json Json(const FatorNaEscala& fator)
+{
+    json j{{"escala", NomeDaEscala(fator.escala)},
+           {"fator", ComValor(fator.fator.fator, Numero(fator.fator.valor))}};
+    Velocidades(j, fator.fator.velocidade, "O fator é zero.");
+    return j;
+}
+
+json Json(const DistanciaPedida& pedida)
+{
+    constexpr const char* kChaves[] = {"anosLuz", "parsecs", "unidadesAstronomicas", "quilometros"};
+    json j{{"de", NomeDaUnidade(pedida.de)},
+           {"constantes", pedida.constantes == Calc::Constantes::Iau ? "iau" : "janela"}};
+    for (std::size_t i = 0; i < Calc::kUnidades; ++i)
+        j[kChaves[i]] = ComValor(pedida.distancia.textos[i], Numero(pedida.distancia.valores[i]));
+    return j;
 }
 
 std::string LinhaAstro(const MomentoMostrado& momento)

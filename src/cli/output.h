@@ -25,7 +25,9 @@ void AcrescentarTexto(std::string& linha, const Calc::ResultadoFDT& fdt);
 void AcrescentarTexto(std::string& linha, const ViagemComChegada& viagem);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoFTD& ftd);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoDTF& dtf);
-void AcrescentarTexto(std::string& linha, const Calc::Distancias& distancias);
+void AcrescentarTexto(std::string& linha, const VelocidadeNaEscala& velocidade);
+void AcrescentarTexto(std::string& linha, const FatorNaEscala& fator);
+void AcrescentarTexto(std::string& linha, const DistanciaPedida& distancia);
 
 nlohmann::ordered_json Json(const Figuras& figuras);
 nlohmann::ordered_json Json(const DataDefinida& definida);
@@ -33,7 +35,9 @@ nlohmann::ordered_json Json(const Calc::ResultadoFDT& fdt);
 nlohmann::ordered_json Json(const ViagemComChegada& viagem);
 nlohmann::ordered_json Json(const Calc::ResultadoFTD& ftd);
 nlohmann::ordered_json Json(const Calc::ResultadoDTF& dtf);
-nlohmann::ordered_json Json(const Calc::Distancias& distancias);
+nlohmann::ordered_json Json(const VelocidadeNaEscala& velocidade);
+nlohmann::ordered_json Json(const FatorNaEscala& fator);
+nlohmann::ordered_json Json(const DistanciaPedida& distancia);
 
 // The astronomical time of a moment on one line: its Julian Date and MJD in
 // UT, and the moment in ISO 8601 with its offset.

@@ -19,6 +19,8 @@ constexpr Subcomando kSubcomandos[] = {
     {"dobra fdt", DeclararDobraFDT, CalcularDobraFDT},
     {"dobra ftd", DeclararDobraFTD, CalcularDobraFTD},
     {"dobra dtf", DeclararDobraDTF, CalcularDobraDTF},
+    {"dobra velocidade", DeclararDobraVelocidade, CalcularDobraVelocidade},
+    {"dobra fator", DeclararDobraFator, CalcularDobraFator},
     {"distancia", DeclararDistancia, CalcularDistancia},
 };
 

@@ -4,6 +4,7 @@
 
 #include "calc/calendar.h"
 #include "calc/distance_input.h"
+#include "cli/commands.h"
 #include "cli/typed_number.h"
 #include "util/date_text.h"
 #include "util/failure.h"
@@ -94,6 +95,15 @@ Conferido ConferirEstelar(const std::string& nome, const std::string& texto, boo
     return ConferirDigitado(nome, texto, true,
                             "uma data estelar; espera algo como " +
                                 (ficcional ? Decimal("41153", "7") : Decimal("60346", "250")));
+}
+
+Conferido ConferirVelocidade(const std::string& nome, const std::string& texto)
+{
+    if (LerVelocidade(texto))
+        return std::nullopt;
+    return nome + " " + Citado(texto) +
+           " não é uma velocidade; espera um número com c ou km/s, como 729c ou 300" +
+           Util::Configuracao().separadorMilhares + "000km/s.";
 }
 
 Conferido ConferirEscolha(const std::string& nome, const std::string& texto,

@@ -31,6 +31,8 @@ Conferido ConferirDiaJuliano(const std::string& nome, const std::string& texto);
 // A stardate, with its decimals; the example is of the fictional or the
 // civil kind.
 Conferido ConferirEstelar(const std::string& nome, const std::string& texto, bool ficcional);
+// A speed: a number (maybe grouped) and c or km/s.
+Conferido ConferirVelocidade(const std::string& nome, const std::string& texto);
 // One of a few words: "--formato 'xml' não existe; espera texto, curto ou waybar."
 Conferido ConferirEscolha(const std::string& nome, const std::string& texto,
                           std::initializer_list<std::string_view> valores);

@@ -20,7 +20,7 @@ _vortelix_cli()
             agora | data | dia-juliano | estelar | distancia)
                 [[ -z $sub ]] && sub=${words[i]} ;;
             dobra) [[ -z $sub ]] && sub=dobra ;;
-            fdt | ftd | dtf) [[ $sub == dobra && -z $modo ]] && modo=${words[i]} ;;
+            fdt | ftd | dtf | velocidade | fator) [[ $sub == dobra && -z $modo ]] && modo=${words[i]} ;;
         esac
     done
 
@@ -32,7 +32,13 @@ _vortelix_cli()
                 COMPREPLY=($(compgen -W "texto curto waybar astro" -- "$cur"))
             fi
             return ;;
-        --referencia | --partida | --fator | --distancia | --anos | --dias | --horas | --minutos)
+        --escala)
+            COMPREPLY=($(compgen -W "tng tos" -- "$cur"))
+            return ;;
+        --de)
+            COMPREPLY=($(compgen -W "al pc ua km" -- "$cur"))
+            return ;;
+        --referencia | --partida | --fator | --distancia | --anos | --dias | --horas | --minutos | --velocidade)
             return ;;
     esac
 
@@ -41,14 +47,17 @@ _vortelix_cli()
         "") opcoes="agora data dia-juliano estelar dobra distancia --help --version" ;;
         agora) opcoes="--ficcional --watch --utc --formato --json --help" ;;
         data) opcoes="--ficcional --utc --formato --json --help -" ;;
-        dia-juliano | distancia) opcoes="--json --help" ;;
+        dia-juliano) opcoes="--json --help" ;;
+        distancia) opcoes="--de --iau --json --help" ;;
         estelar) opcoes="--ficcional --referencia --json --help" ;;
         dobra)
             case $modo in
-                "") opcoes="fdt ftd dtf --help" ;;
-                fdt) opcoes="--fator --distancia --partida --json --help" ;;
-                ftd) opcoes="--fator --anos --dias --horas --minutos --json --help" ;;
-                dtf) opcoes="--distancia --anos --dias --horas --minutos --json --help" ;;
+                "") opcoes="fdt ftd dtf velocidade fator --help" ;;
+                fdt) opcoes="--fator --distancia --escala --partida --json --help" ;;
+                ftd) opcoes="--fator --anos --dias --horas --minutos --escala --json --help" ;;
+                dtf) opcoes="--distancia --anos --dias --horas --minutos --escala --json --help" ;;
+                velocidade) opcoes="--fator --escala --json --help" ;;
+                fator) opcoes="--velocidade --escala --json --help" ;;
             esac ;;
     esac
     # An option given already is not offered again.

@@ -199,7 +199,7 @@ TEST(LinhaDeComando, UsageErrorsNameTheArgumentAndExitWithTwo)
         {{"estelar", "-1e10", "--ficcional"}, "S '-1e10' não é uma data estelar"},
         {{"estelar", "60.34,250"}, "S '60.34,250' não é uma data estelar"},
         {{"estelar", "60346,250", "--referencia", "amanhã"}, "--referencia 'amanhã'"},
-        {{"dobra"}, "falta o modo: fdt, ftd ou dtf"},
+        {{"dobra"}, "falta o modo: fdt, ftd, dtf, velocidade ou fator"},
         {{"dobra", "fdt", "--distancia", "1"}, "falta --fator: o fator de dobra"},
         {{"dobra", "fdt", "--fator"}, "falta o valor de --fator"},
         {{"dobra", "fdt", "--fator", "9.5", "--distancia", "1"},
@@ -211,6 +211,14 @@ TEST(LinhaDeComando, UsageErrorsNameTheArgumentAndExitWithTwo)
         {{"agora", "--formato", "waybar", "--json"}, "não vão juntos"},
         {{"agora", "--fictional"}, "argumento inesperado: '--fictional'"},
         {{"data", "01/01/2000", "12:00", "extra"}, "argumento inesperado: 'extra'"},
+        {{"dobra", "fdt", "--fator", "9", "--distancia", "1", "--escala", "tmp"},
+         "--escala 'tmp' não existe; espera tng ou tos."},
+        {{"dobra", "fator", "--velocidade", "729"},
+         "--velocidade '729' não é uma velocidade; espera um número com c ou km/s"},
+        {{"dobra", "fator", "--velocidade", "7.29c"}, "--velocidade '7.29c'"},
+        {{"dobra", "fator"}, "falta --velocidade"},
+        {{"dobra", "velocidade", "--fator", "x"}, "--fator 'x' não é um número"},
+        {{"distancia", "1", "--de", "mi"}, "--de 'mi' não existe; espera al, pc, ua ou km."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::PrintToString(c.argumentos));
@@ -224,9 +232,18 @@ TEST(LinhaDeComando, UsageErrorsNameTheArgumentAndExitWithTwo)
 
 TEST(LinhaDeComando, HelpIsInPortugueseWithExamples)
 {
-    const std::vector<std::vector<std::string>> comandos{
-        {},        {"agora"},        {"data"},         {"dia-juliano"},  {"estelar"},
-        {"dobra"}, {"dobra", "fdt"}, {"dobra", "ftd"}, {"dobra", "dtf"}, {"distancia"}};
+    const std::vector<std::vector<std::string>> comandos{{},
+                                                         {"agora"},
+                                                         {"data"},
+                                                         {"dia-juliano"},
+                                                         {"estelar"},
+                                                         {"dobra"},
+                                                         {"dobra", "fdt"},
+                                                         {"dobra", "ftd"},
+                                                         {"dobra", "dtf"},
+                                                         {"distancia"},
+                                                         {"dobra", "velocidade"},
+                                                         {"dobra", "fator"}};
     for (std::vector<std::string> argumentos : comandos) {
         SCOPED_TRACE(testing::PrintToString(argumentos));
         argumentos.push_back("--help");
@@ -625,7 +642,206 @@ TEST(LinhaDeComando, HelpExamplesFollowTheLocale)
         const std::string data = Executar({"dia-juliano", "2460346"}, ambiente).saida;
         EXPECT_THAT(Executar({"dia-juliano", "--help"}, ambiente).saida,
                     HasSubstr("      " + data));
+        // Every example with its answer beside it gives that answer.
+        for (const std::vector<std::string>& sub :
+             {std::vector<std::string>{"distancia"}, {"dobra", "velocidade"}, {"dobra", "fator"}}) {
+            std::vector<std::string> ajuda = sub;
+            ajuda.push_back("--help");
+            const std::vector<std::string> linhas = Linhas(Executar(ajuda, ambiente).saida);
+            int respondidos = 0;
+            for (std::size_t i = 0; i + 1 < linhas.size(); ++i) {
+                if (!linhas[i].starts_with("  vortelix-cli ") ||
+                    !linhas[i + 1].starts_with("      "))
+                    continue;
+                std::vector<std::string> argumentos;
+                std::istringstream palavras(linhas[i].substr(15));
+                for (std::string palavra; palavras >> palavra;)
+                    argumentos.push_back(palavra);
+                SCOPED_TRACE(linhas[i]);
+                EXPECT_EQ(Executar(argumentos, ambiente).saida, linhas[i + 1].substr(6) + "\n");
+                ++respondidos;
+            }
+            EXPECT_GE(respondidos, 2);
+        }
     }
+}
+
+// Hand-checked rows (the scale worked out to 40 digits): the speed of a
+// factor and the factor of a speed, on both scales, in text and in --json.
+TEST(LinhaDeComando, WarpSpeedBothWaysOnBothScales)
+{
+    struct Caso {
+        std::vector<std::string> argumentos;
+        std::string saida;
+    };
+    const Caso casos[] = {
+        {{"dobra", "velocidade", "--fator", "9"}, "1.517,381·c\t454.899.380 km/s"},
+        {{"dobra", "velocidade", "--fator", "2", "--escala", "tng"}, "10,079·c\t3.021.608 km/s"},
+        {{"dobra", "velocidade", "--fator", "9", "--escala", "tos"}, "729,000·c\t218.548.702 km/s"},
+        {{"dobra", "velocidade", "--fator", "12", "--escala", "tos"},
+         "1.728,000·c\t518.041.367 km/s"},
+        {{"dobra", "velocidade", "--fator", "9,999"}, "Infinito\tInfinito"},
+        {{"dobra", "velocidade", "--fator", "0"}, "<Velocidade>\t<Velocidade>"},
+        {{"dobra", "fator", "--velocidade", "1.517,381c"}, "9,000"},
+        {{"dobra", "fator", "--velocidade", "1.517,381·c"}, "9,000"},
+        {{"dobra", "fator", "--velocidade", "729 c", "--escala", "tos"}, "9,000"},
+        {{"dobra", "fator", "--velocidade", "218.548.701,882km/s", "--escala", "tos"}, "9,000"},
+        {{"dobra", "fator", "--velocidade", "299.792,458 km/s"}, "1,000"},
+        {{"dobra", "fator", "--velocidade", "20000000c"}, "9,9897947718695"},
+        {{"dobra", "fator", "--velocidade", "2c", "--escala", "tos"}, "1,260"},
+        // The older scale in the travel modes.
+        {{"dobra", "fdt", "--fator", "9", "--distancia", "729", "--escala", "tos"},
+         "1 ano(s).\t729,000·c\t218.548.702 km/s"},
+        {{"dobra", "ftd", "--fator", "9", "--anos", "1", "--escala", "tos"}, "729,000"},
+        {{"dobra", "dtf", "--distancia", "1728", "--anos", "1", "--escala", "tos"}, "12,000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::PrintToString(c.argumentos));
+        const Execucao e = Cli(c.argumentos);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_EQ(e.saida, c.saida + "\n");
+    }
+
+    // A speed no factor reaches, and factors the scale does not take.
+    const Caso recusas[] = {
+        {{"dobra", "fator", "--velocidade", "0,0001c"},
+         "--velocidade '0,0001c': nenhum fator de dobra chega a essa velocidade na escala tng (ela "
+         "vai de 0,000215443469003188·c, a do fator 0, a 273.598.302,314·c, a do fator 9,995)."},
+        {{"dobra", "fator", "--velocidade", "3e8c"}, "nenhum fator de dobra chega"},
+        {{"dobra", "fator", "--velocidade", "-1km/s", "--escala", "tos"},
+         "na escala tos (ela começa em 0·c, a do fator 0)."},
+        {{"dobra", "velocidade", "--fator", "11"}, "Entre com um valor no intervalo: 1..10."},
+        {{"dobra", "velocidade", "--fator", "-1", "--escala", "tos"},
+         "Entre com um fator de dobra de 0 para cima."},
+        {{"dobra", "fdt", "--fator", "0,09", "--distancia", "1", "--escala", "tos"},
+         "a velocidade desse fator fica abaixo de 0,001·c"},
+    };
+    for (const Caso& c : recusas) {
+        SCOPED_TRACE(testing::PrintToString(c.argumentos));
+        const Execucao e = Cli(c.argumentos);
+        EXPECT_EQ(e.codigo, 1);
+        EXPECT_EQ(e.saida, "");
+        EXPECT_THAT(e.erros, HasSubstr(c.saida));
+    }
+}
+
+// Factor -> speed as shown -> factor, through the program, where each factor
+// of three decimals shows a speed of its own.
+TEST(LinhaDeComando, FactorSpeedFactorRoundTrip)
+{
+    const std::pair<const char*, const char*> fatores[] = {
+        {"1", "1,000"},     {"1,5", "1,500"}, {"2,718", "2,718"}, {"5", "5,000"},
+        {"7,777", "7,777"}, {"9", "9,000"},   {"9,5", "9,500"},   {"9,99", "9,990"},
+    };
+    for (const char* escala : {"tng", "tos"}) {
+        for (const auto& [fator, mostrado] : fatores) {
+            SCOPED_TRACE(testing::Message() << escala << " " << fator);
+            const std::string velocidade =
+                Cli({"dobra", "velocidade", "--fator", fator, "--escala", escala}).saida;
+            const std::string multiplo = velocidade.substr(0, velocidade.find('\t'));
+            const Execucao volta =
+                Cli({"dobra", "fator", "--velocidade", multiplo, "--escala", escala});
+            EXPECT_EQ(volta.codigo, 0) << volta.erros;
+            EXPECT_EQ(volta.saida, std::string(mostrado) + "\n");
+        }
+    }
+}
+
+TEST(LinhaDeComando, DistancesFromEachUnitWithEitherConstants)
+{
+    struct Caso {
+        std::vector<std::string> argumentos;
+        std::string saida;
+    };
+    const Caso casos[] = {
+        // From light-years, the window's three texts; from another unit all four.
+        {{"distancia", "1", "--de", "al"}, "0,306\t63.239,000\t9.460.530.000.000,000"},
+        {{"distancia", "1", "--iau"}, "0,306\t63.241,077\t9.460.730.472.580,800"},
+        {{"distancia", "1", "--de", "pc"}, "3,260\t1,000\t206.191,718\t30.846.201.499.837,000"},
+        {{"distancia", "1", "--de", "pc", "--iau"},
+         "3,261\t1,000\t206.264,806\t30.856.775.814.913,700"},
+        {{"distancia", "63.239", "--de", "ua"}, "1,000\t0,306\t63.239,000\t9.460.530.000.000,000"},
+        {{"distancia", "149.597.870,7", "--de", "km", "--iau"},
+         "1,58125074098207E-5\t4,84813681109536E-6\t1,000\t149.597.870,700"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::PrintToString(c.argumentos));
+        const Execucao e = Cli(c.argumentos);
+        EXPECT_EQ(e.codigo, 0) << e.erros;
+        EXPECT_EQ(e.saida, c.saida + "\n");
+    }
+    const Execucao grande = Cli({"distancia", "1e4930", "--de", "pc"});
+    EXPECT_EQ(grande.codigo, 1);
+    EXPECT_EQ(grande.erros, "vortelix-cli: AL '1e4930' em pc: a distância é grande demais para "
+                            "ser convertida.\n");
+
+    // pc -> al -> pc and the others, through the numbers --json gives.
+    const std::map<std::string, std::string> chaves{{"al", "anosLuz"},
+                                                    {"pc", "parsecs"},
+                                                    {"ua", "unidadesAstronomicas"},
+                                                    {"km", "quilometros"}};
+    for (const char* constantes : {"", "--iau"}) {
+        for (const auto& [de, chaveDe] : chaves) {
+            for (const auto& [por, chavePor] : chaves) {
+                SCOPED_TRACE(testing::Message() << de << " -> " << por << " " << constantes);
+                std::vector<std::string> ida{"distancia", "4,3", "--de", de, "--json"};
+                if (*constantes != '\0')
+                    ida.push_back(constantes);
+                const json j = json::parse(Cli(ida).saida);
+                std::string numero = json(j[chavePor]["valor"].get<double>()).dump();
+                for (char& ch : numero)
+                    if (ch == '.')
+                        ch = ',';
+                std::vector<std::string> volta{"distancia", numero, "--de", por, "--json"};
+                if (*constantes != '\0')
+                    volta.push_back(constantes);
+                EXPECT_EQ(json::parse(Cli(volta).saida)[chaveDe]["texto"], j[chaveDe]["texto"]);
+            }
+        }
+    }
+}
+
+// The shape of every new JSON output: numbers as JSON numbers beside the
+// texts, the unit, constants and scale named.
+TEST(LinhaDeComando, JsonOfTheNewOutputs)
+{
+    json j = json::parse(Cli({"distancia", "1", "--de", "pc", "--iau", "--json"}).saida);
+    EXPECT_EQ(j["de"], "pc");
+    EXPECT_EQ(j["constantes"], "iau");
+    for (const char* chave : {"anosLuz", "parsecs", "unidadesAstronomicas", "quilometros"}) {
+        SCOPED_TRACE(chave);
+        EXPECT_TRUE(j[chave]["valor"].is_number_float());
+        EXPECT_TRUE(j[chave]["texto"].is_string());
+    }
+    EXPECT_NEAR(j["anosLuz"]["valor"].get<double>(), 3.2615637771674337, 1e-15);
+    EXPECT_EQ(j["quilometros"]["texto"], "30.856.775.814.913,700");
+    EXPECT_EQ(json::parse(Cli({"distancia", "1", "--json"}).saida)["constantes"], "janela");
+
+    j = json::parse(
+        Cli({"dobra", "velocidade", "--fator", "9", "--escala", "tos", "--json"}).saida);
+    EXPECT_EQ(j,
+              (json{{"escala", "tos"},
+                    {"velocidade", {{"valor", 729.0}, {"texto", "729,000·c"}}},
+                    {"velocidadeKmS", {{"valor", 218548701.882}, {"texto", "218.548.702 km/s"}}}}));
+
+    j = json::parse(Cli({"dobra", "fator", "--velocidade", "1.517,381c", "--json"}).saida);
+    EXPECT_EQ(j["escala"], "tng");
+    EXPECT_EQ(j["fator"], (json{{"valor", 9.0}, {"texto", "9,000"}}));
+    EXPECT_DOUBLE_EQ(j["velocidade"]["valor"].get<double>(), 1517.381);
+    EXPECT_EQ(j["velocidadeKmS"]["texto"], "454.899.380 km/s");
+
+    // A placeholder and "Infinito" carry no number, but the reason.
+    for (const char* fator : {"0", "9,999"}) {
+        SCOPED_TRACE(fator);
+        j = json::parse(Cli({"dobra", "velocidade", "--fator", fator, "--json"}).saida);
+        EXPECT_TRUE(j["velocidade"]["valor"].is_null());
+        EXPECT_FALSE(j["velocidadeKmS"]["motivo"].get<std::string>().empty());
+    }
+    const Execucao recusa = Cli({"dobra", "fator", "--velocidade", "0c", "--json"});
+    EXPECT_EQ(recusa.codigo, 1);
+    j = json::parse(recusa.saida);
+    EXPECT_TRUE(j["resultado"].is_null());
+    EXPECT_THAT(j["motivo"].get<std::string>(), HasSubstr("nenhum fator de dobra chega"));
 }
 
 } // namespace

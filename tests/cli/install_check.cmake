@@ -27,8 +27,8 @@ if(NOT codigo EQUAL 0)
 endif()
 foreach(trecho ".TH VORTELIX-CLI \"1\"" ".SH NAME" ".SH SYNOPSIS" ".SH DESCRIPTION" ".SH OPTIONS"
                ".SH \"EXIT STATUS\"" ".SH EXAMPLES" ".PP\nUso: vortelix\\-cli" ".SH SUBCOMANDOS"
-               ".SS \"dobra fdt\"" ".SS \"distancia\"" ".SH ENVIRONMENT" "\\-\\-utc"
-               "\\-\\-partida" "astro")
+               ".SS \"dobra fdt\"" ".SS \"dobra velocidade\"" ".SS \"dobra fator\""
+               ".SS \"distancia\"" ".SH ENVIRONMENT" "\\-\\-utc" "\\-\\-partida" "astro")
   string(FIND "${pagina}" "${trecho}" onde)
   if(onde EQUAL -1)
     message(FATAL_ERROR "the manual page lacks '${trecho}'")
@@ -49,7 +49,11 @@ function(completar esperado)
   endif()
 endfunction()
 completar("dia-juliano distancia" vortelix-cli di)
-completar("fdt ftd" vortelix-cli dobra f)
+completar("fdt ftd fator" vortelix-cli dobra f)
+completar("velocidade" vortelix-cli dobra v)
+completar("tng tos" vortelix-cli dobra fator --escala t)
+completar("pc" vortelix-cli distancia 1 --de p)
+completar("--iau" vortelix-cli distancia 1 --i)
 completar("--fator" vortelix-cli dobra fdt --fa)
 completar("curto" vortelix-cli agora --formato c)
 completar("--ficcional" vortelix-cli estelar --fi)

@@ -4,6 +4,7 @@
 #include "pt_br_conventions.h"
 #include "result_matchers.h"
 #include "util/format_settings.h"
+#include "util/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -324,6 +326,148 @@ TEST_F(Dobra, TextsFollowTheLocaleSeparators)
     const auto dtf = Calc::CalculoDobra3("1,881", "1", "0", "0", "0");
     ASSERT_THAT(dtf, Aceito());
     EXPECT_EQ(dtf->fator, "9.6+");
+}
+
+// Hand-checked: v = f^(10/3) + (10 - f)^(-11/3) and v = f^3 worked out to 40
+// digits, cut to three decimals; km/s at 299 792,458 km/s, rounded.
+TEST_F(Dobra, CalculoVelocidadeOnBothScales)
+{
+    using Calc::Escala;
+    struct Caso {
+        Escala escala;
+        const char* fator;
+        const char* multiplo;
+        const char* real;
+    };
+    const Caso casos[] = {
+        {Escala::Tng, "0,5", "0,099", "29.679 km/s"},
+        {Escala::Tng, "1", "1,000", "299.792 km/s"},
+        {Escala::Tng, "2", "10,079", "3.021.608 km/s"},
+        {Escala::Tng, "5", "213,749", "64.080.338 km/s"},
+        {Escala::Tng, "7,5", "825,827", "247.576.706 km/s"},
+        {Escala::Tng, "9", "1.517,381", "454.899.380 km/s"},
+        {Escala::Tng, "9,9", "6.725,043", "2.016.117.171 km/s"},
+        {Escala::Tng, "9,995", "273.598.302,314", "82.022.707.555.341 km/s"},
+        {Escala::Tos, "0,5", "0,125", "37.474 km/s"},
+        {Escala::Tos, "1", "1,000", "299.792 km/s"},
+        {Escala::Tos, "2", "8,000", "2.398.340 km/s"},
+        {Escala::Tos, "7,5", "421,875", "126.474.943 km/s"},
+        {Escala::Tos, "9", "729,000", "218.548.702 km/s"},
+        {Escala::Tos, "9,995", "998,500", "299.342.769 km/s"},
+        {Escala::Tos, "10", "1.000,000", "299.792.458 km/s"},
+        {Escala::Tos, "12", "1.728,000", "518.041.367 km/s"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << (c.escala == Escala::Tng ? "tng " : "tos ") << c.fator);
+        const auto r = Calc::CalculoVelocidade(c.fator, c.escala);
+        ASSERT_THAT(r, Aceito());
+        EXPECT_EQ(r->figura, Calc::Figura::Calculada);
+        EXPECT_EQ(r->velocidadeMultiplo, c.multiplo + kC);
+        EXPECT_EQ(r->velocidadeReal, c.real);
+        // FDT shows the same speed.
+        const auto fdt = Calc::CalculoDobra1(c.fator, "1", c.escala);
+        ASSERT_THAT(fdt, Aceito());
+        EXPECT_EQ(fdt->velocidadeMultiplo, r->velocidadeMultiplo);
+        EXPECT_EQ(fdt->velocidadeReal, r->velocidadeReal);
+    }
+    // The window's placeholders and "Infinito", the latter on tng alone.
+    EXPECT_EQ(Calc::CalculoVelocidade("0", Escala::Tos)->velocidadeMultiplo, "<Velocidade>");
+    EXPECT_EQ(Calc::CalculoVelocidade("9,996", Escala::Tng)->velocidadeReal, "Infinito");
+    EXPECT_EQ(Calc::CalculoVelocidade("9,996", Escala::Tos)->figura, Calc::Figura::Calculada);
+}
+
+TEST_F(Dobra, TheOlderScaleInTheThreeModes)
+{
+    using Calc::Escala;
+    const auto fdt = Calc::CalculoDobra1("9", "729", Escala::Tos);
+    ASSERT_THAT(fdt, Aceito());
+    EXPECT_EQ(fdt->tempo, "1 ano(s).");
+    EXPECT_EQ(Calc::CalculoDobra1("10", "1", Escala::Tos)->tempo,
+              "8 hora(s), 45 min(s), 57 seg(s).");
+    EXPECT_EQ(Calc::CalculoDobra2("9", "1", "0", "0", "0", Escala::Tos)->distancia, "729,000");
+    EXPECT_EQ(Calc::CalculoDobra2("12", "1", "0", "0", "0", Escala::Tos)->distancia, "1.728,000");
+    // The cube root is exact for a whole cube, and has no limit.
+    EXPECT_EQ(Calc::CalculoDobra3("729", "1", "0", "0", "0", Escala::Tos)->fator, "9,000");
+    const auto alem = Calc::CalculoDobra3("1728", "1", "0", "0", "0", Escala::Tos);
+    EXPECT_EQ(alem->fator, "12,000");
+    EXPECT_FALSE(alem->limite);
+    EXPECT_THAT(Calc::CalculoDobra3("-729", "1", "0", "0", "0", Escala::Tos),
+                RecusadoCom("Operação de ponto flutuante inválida"));
+    EXPECT_THAT(Calc::ValidarFatorTos("12"), Aceito());
+    EXPECT_THAT(Calc::ValidarFatorTos("-0,5"), RecusadoCom(Calc::kMensagemFatorNegativo));
+}
+
+TEST_F(Dobra, CalculoFatorInvertsEachScaleToTheDigitsShown)
+{
+    using Calc::Escala;
+    struct Caso {
+        Escala escala;
+        long double velocidade;
+        const char* fator; // empty: no factor reaches the speed
+    };
+    const Caso casos[] = {
+        {Escala::Tos, 729, "9,000"},
+        {Escala::Tos, 1000, "10,000"},
+        {Escala::Tos, 1728, "12,000"},
+        {Escala::Tos, 0.125L, "0,500"},
+        {Escala::Tos, 0, "0,000"},
+        {Escala::Tos, 2, "1,260"},        // cube root of 2: 1,25992...
+        {Escala::Tos, 1e9L, "1.000,000"}, // steep: three decimals still tell
+        {Escala::Tng, 1517.381L, "9,000"},
+        {Escala::Tng, 10.079L, "2,000"},
+        {Escala::Tng, 1, "1,000"}, // 0,999 shows 0,996·c
+        {Escala::Tng, 273598302.314L, "9,995"},
+        {Escala::Tng, 21546494.161L, "9,990"}, // the steep end: more decimals
+        {Escala::Tng, 0.0005L, "0,086"},
+        {Escala::Tng, 2e7L, "9,9897947718695"}, // steep: 13 decimals
+        {Escala::Tng, 0.0002L, ""},             // below the speed of factor 0
+        {Escala::Tng, 273598303, ""},           // beyond 9,995: "Infinito"
+        {Escala::Tng, -1, ""},
+        {Escala::Tos, -1, ""},
+        {Escala::Tos, std::numeric_limits<long double>::infinity(), ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << (c.escala == Escala::Tng ? "tng " : "tos ")
+                                        << static_cast<double>(c.velocidade));
+        const auto r = Calc::CalculoFator(c.velocidade, c.escala);
+        if (*c.fator == '\0') {
+            EXPECT_THAT(r, RecusadoCom(Calc::kMensagemSemFator));
+            continue;
+        }
+        ASSERT_THAT(r, Aceito());
+        EXPECT_EQ(r->fator, c.fator);
+        // The factor shown gives the speed asked for, to the digits shown.
+        const auto volta = Calc::VelocidadeNaEscala(r->valor, c.escala);
+        ASSERT_THAT(volta, Aceito());
+        EXPECT_EQ(Util::FormatarReal(*volta), Util::FormatarReal(c.velocidade));
+    }
+}
+
+// Factor -> speed as shown -> factor, over every factor of three decimals
+// where each of them shows a speed of its own (the speed grows by 0,001·c or
+// more for each 0,001 of factor).
+TEST_F(Dobra, FactorSpeedFactorGivesTheFactorBack)
+{
+    using Calc::Escala;
+    const std::pair<Escala, std::pair<int, int>> varreduras[] = {
+        {Escala::Tng, {700, 9995}}, // thousandths of a factor
+        {Escala::Tos, {580, 20000}},
+    };
+    for (const auto& [escala, faixa] : varreduras) {
+        int falhas = 0;
+        for (int milesimos = faixa.first; milesimos <= faixa.second && falhas < 5; ++milesimos) {
+            const long double fator = milesimos / 1000.0L;
+            const std::string texto = Util::FormatarReal(fator);
+            const auto velocidade = Calc::CalculoVelocidade(texto, escala);
+            const auto volta = Calc::CalculoFator(velocidade->velocidade, escala);
+            if (!volta || volta->fator != texto) {
+                ++falhas;
+                ADD_FAILURE() << (escala == Escala::Tng ? "tng " : "tos ") << texto << " -> "
+                              << velocidade->velocidadeMultiplo << " -> "
+                              << (volta ? volta->fator : volta.Motivo());
+            }
+        }
+    }
 }
 
 } // namespace
