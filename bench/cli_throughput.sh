@@ -6,7 +6,10 @@
 #      31/12/9999) through `vortelix-cli data -` and the same moments through
 #      `date -f -` with a format of the same kind (date, time, weekday and month
 #      names), both in pt_BR.UTF-8;
-#   2. start-up: `vortelix-cli agora` against `date +%s`, with hyperfine
+#   2. astronomical time: the same dates through `vortelix-cli data - --utc
+#      --formato astro` (Julian Date, MJD, ISO 8601 in UTC) and through
+#      `date -u -f -` with the seconds since 1970 and ISO 8601;
+#   3. start-up: `vortelix-cli agora` against `date +%s`, with hyperfine
 #      (installed from Debian when missing) or, failing that, a loop.
 # Programs run interleaved after a warm-up; the figures are medians. A second
 # vortelix-cli (an earlier build, say) is measured in the same run beside the
@@ -69,11 +72,22 @@ if grep -q '^linha ' "$trabalho/saida.txt"; then
 fi
 "${pt[@]}" date -f "$trabalho/datas-iso.txt" "$formato" >/dev/null
 
-t_cli=(); t_date=(); t_antes=()
+formato_astro='+%s	%Y-%m-%dT%H:%M:%SZ'
+"${pt[@]}" "$cli" data - --utc --formato astro <"$trabalho/datas.txt" >"$trabalho/astro.txt" || true
+if grep -q '^linha ' "$trabalho/astro.txt"; then
+  echo "vortelix-cli --formato astro refused lines of the sample:" >&2
+  grep -m3 '^linha ' "$trabalho/astro.txt" >&2
+  exit 1
+fi
+"${pt[@]}" date -u -f "$trabalho/datas-iso.txt" "$formato_astro" >/dev/null
+
+t_cli=(); t_date=(); t_antes=(); t_astro=(); t_date_astro=()
 for _ in $(seq "$rodadas"); do
   t_cli+=("$(segundos "${pt[@]}" "$cli" data - <"$trabalho/datas.txt")")
   t_date+=("$(segundos "${pt[@]}" date -f "$trabalho/datas-iso.txt" "$formato")")
   [ -z "$antes" ] || t_antes+=("$(segundos "${pt[@]}" "$antes" data - <"$trabalho/datas.txt")")
+  t_astro+=("$(segundos "${pt[@]}" "$cli" data - --utc --formato astro <"$trabalho/datas.txt")")
+  t_date_astro+=("$(segundos "${pt[@]}" date -u -f "$trabalho/datas-iso.txt" "$formato_astro")")
 done
 m_cli=$(mediana "${t_cli[@]}")
 m_date=$(mediana "${t_date[@]}")
@@ -85,6 +99,13 @@ if [ -n "$antes" ]; then
   m_antes=$(mediana "${t_antes[@]}")
   echo "  earlier build         ${m_antes} s   (${t_antes[*]}), $(awk -v a="$m_date" -v b="$m_antes" 'BEGIN { printf "%.2f", a / b }') x as fast as GNU date"
 fi
+
+m_astro=$(mediana "${t_astro[@]}")
+m_date_astro=$(mediana "${t_date_astro[@]}")
+echo "astronomical time, the same dates in UTC, median of $rodadas:"
+echo "  vortelix-cli data - --utc --formato astro   ${m_astro} s   (${t_astro[*]})"
+echo "  date -u -f - '$formato_astro'      ${m_date_astro} s   (${t_date_astro[*]})"
+echo "  vortelix-cli is $(awk -v a="$m_date_astro" -v b="$m_astro" 'BEGIN { printf "%.2f", a / b }') x as fast as GNU date"
 
 if ! command -v hyperfine >/dev/null; then
   sudo=()

@@ -8,7 +8,7 @@ VORTELIX_PACKAGES=(
   cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libqt6svg6
   libcanberra-dev sound-theme-freedesktop
-  fonts-liberation locales
+  fonts-liberation locales tzdata
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   libcli11-dev nlohmann-json3-dev help2man
   desktop-file-utils appstream

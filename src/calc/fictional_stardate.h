@@ -5,6 +5,7 @@
 // three digits the thousandths of the year, one decimal the tenth of the day.
 // Leap years are those divisible by 4, without the century exception.
 
+#include "calc/astronomical_time.h"
 #include "calc/result.h"
 
 #include <cstdint>
@@ -36,5 +37,19 @@ struct DataHoraFiccional {
     Resultado<double> hora; // fraction of a day, whole minutes
 };
 DataHoraFiccional CalculoDataTF(std::string_view texto);
+
+// The moment a fictional stardate text sets on the command line: the
+// inverse of CalculoDataEF for every stardate it gives (the first second of
+// the stretch of the day that gives it), and between two of them the straight
+// line from the one moment to the next, so that the answers run on with the
+// stardates as the series counts them: upward from 2324 on, and downward
+// within each year up to 2323, whose stardates are negative. After a year's
+// last stardate the line runs on to the midnight that ends the year, up to
+// the first stardate of the next thousand; stardates between 0 and the
+// first of 2324 (or of 2323, below zero) set midnight of its 1 January.
+// Refused with the calendar's message for a moment outside 14/09/1752 to
+// 31/12/9999. The text is read as the number readers read it: check that it
+// is a number first.
+Resultado<Momento> MomentoDaDataEstelarFiccional(std::string_view texto);
 
 } // namespace Calc

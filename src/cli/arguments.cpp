@@ -6,6 +6,7 @@
 #include "cli/program.h"
 #include "cli/standard_output.h"
 #include "cli/usage_errors.h"
+#include "cli/value_checks.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -30,10 +31,28 @@ std::optional<std::string> Completar(Leitura& l, const CLI::App& escolhido)
         return "com DATA igual a -, a hora vem em cada linha da entrada.";
     if (Dado(escolhido, "--referencia"))
         p.referencia = l.referencia;
+    p.comHora = Dado(escolhido, "HORA");
+    if (Dado(escolhido, "--partida")) {
+        // Without a value CLI11 gives one empty text: the departure is now.
+        if (l.partida.size() == 1 && l.partida[0].empty())
+            l.partida.clear();
+        // A date first, then a time: each value's kind by its place.
+        if (!l.partida.empty())
+            if (auto erro = ConferirData("--partida", l.partida[0]))
+                return erro;
+        if (l.partida.size() > 1)
+            if (auto erro = ConferirHora("--partida", l.partida[1]))
+                return erro;
+        p.partida = l.partida;
+    }
     if (l.formato == "curto")
         p.formato = Formato::Curto;
     else if (l.formato == "waybar")
         p.formato = Formato::Waybar;
+    else if (l.formato == "astro")
+        p.formato = Formato::Astro;
+    if (p.formato == Formato::Astro && p.vigiar)
+        return "--formato astro não vai com --watch: a data juliana muda a cada instante.";
     if (l.json)
         p.formato = Formato::Json;
     if (l.escala == "tos")

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Cli {
 
@@ -22,6 +23,7 @@ enum class Formato {
     Curto,  // the stardate alone
     Waybar, // waybar's custom-module JSON
     Json,   // one JSON object per result
+    Astro,  // the astronomical Julian Date, MJD and ISO 8601 of the moment
 };
 
 struct Pedido {
@@ -29,11 +31,15 @@ struct Pedido {
     Formato formato = Formato::Texto;
     bool ficcional = false;
     bool vigiar = false;
+    bool utc = false;       // data, agora: read and show the time in UTC
     std::string data;       // data: DATA, or "-" for standard input
     std::string hora = "0"; // data: HORA
+    bool comHora = false;   // data: HORA given
     std::string valor;      // dia-juliano N, estelar S, distancia AL
     std::optional<std::string> referencia;
     std::string fator, distancia;
+    // dobra fdt: --partida, with no value (now), DATA or DATA HORA
+    std::optional<std::vector<std::string>> partida;
     std::string anos = "0", dias = "0", horas = "0", minutos = "0";
     std::string velocidade; // dobra fator --velocidade
     Calc::Escala escala = Calc::Escala::Tng;

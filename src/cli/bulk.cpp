@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "cli/bulk.h"
 
+#include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/standard_output.h"
@@ -48,8 +49,9 @@ std::size_t Campos(std::string_view linha, std::string_view (&campos)[3])
 
 class Conversor {
   public:
-    Conversor(bool ficcional, bool json, Lote& lote)
-        : ficcional_(ficcional), json_(json), lote_(lote)
+    Conversor(const Pedido& pedido, Lote& lote)
+        : ficcional_(pedido.ficcional), json_(pedido.formato == Formato::Json),
+          astro_(pedido.formato == Formato::Astro), utc_(pedido.utc), lote_(lote)
     {
         buffer_.reserve(kSaidaCheia + 4096);
     }
@@ -81,7 +83,7 @@ class Conversor {
                 Erro(Citado(campos[i]) + " é longo demais para uma data ou uma hora.");
                 return;
             }
-        Converter(campos[0], n == 2 ? campos[1] : std::string_view("0"));
+        Converter(campos[0], n == 2 ? std::optional<std::string_view>(campos[1]) : std::nullopt);
     }
 
     // Writes out what is answered and sends it on.
@@ -93,9 +95,20 @@ class Conversor {
     }
 
   private:
-    void Converter(std::string_view data, std::string_view hora)
+    void Converter(std::string_view data, std::optional<std::string_view> hora)
     {
-        const Calc::Resultado<Figuras> figuras = FigurasDaData(data, hora, ficcional_);
+        if (astro_) {
+            const Calc::Resultado<MomentoMostrado> momento = LerMomento(data, hora, utc_);
+            if (!momento) {
+                Erro(momento.Motivo());
+                return;
+            }
+            buffer_ += LinhaAstro(*momento);
+            Terminar();
+            return;
+        }
+        // The window's texts show no offset: only JSON needs the zone's.
+        const Calc::Resultado<Figuras> figuras = FigurasDaData(data, hora, ficcional_, utc_, json_);
         if (!figuras) {
             Erro(figuras.Motivo());
             return;
@@ -134,6 +147,8 @@ class Conversor {
 
     bool ficcional_;
     bool json_;
+    bool astro_;
+    bool utc_;
     Lote& lote_;
     std::string buffer_;
 };
@@ -170,9 +185,9 @@ void Linhas(std::string_view& dados, Conversor& conversor)
 
 } // namespace
 
-void ConverterEmLote(std::FILE* entrada, bool ficcional, bool json, Lote& lote)
+void ConverterEmLote(std::FILE* entrada, const Pedido& pedido, Lote& lote)
 {
-    Conversor conversor(ficcional, json, lote);
+    Conversor conversor(pedido, lote);
     std::vector<char> bloco(kBloco);
     Resto resto;
     const int fd = fileno(entrada);

@@ -12,6 +12,8 @@
 
 namespace Cli {
 
+struct Pedido;
+
 struct Lote {
     long long linhas = 0;
     long long erros = 0;
@@ -20,6 +22,7 @@ struct Lote {
 
 // Reads `entrada` to its end (or a read error), writing through the checked
 // standard output (which throws ErroDeEscrita).
-void ConverterEmLote(std::FILE* entrada, bool ficcional, bool json, Lote& lote);
+// The request's switches and format hold for every line.
+void ConverterEmLote(std::FILE* entrada, const Pedido& pedido, Lote& lote);
 
 } // namespace Cli

@@ -44,18 +44,62 @@ template <class T> int Emitir(const Pedido& pedido, const Calc::Resultado<T>& re
     return kPronto;
 }
 
-// What `agora` shows at an instant, in the chosen format.
-std::string LinhaDoRelogio(const Pedido& pedido, Instante agora)
+// A reading of the clock as shown: local time, or with --utc the same
+// moment in UTC.
+MomentoMostrado MomentoDoRelogio(const Pedido& pedido, Relogio& relogio, Instante agora)
 {
-    const Calc::Resultado<Figuras> figuras = FigurasDoRelogio(agora, pedido.ficcional);
+    const MomentoMostrado local{Calc::Momento{agora.data, agora.segundos},
+                                relogio.Deslocamento(agora), false};
+    return pedido.utc ? MostrarMomento(local.UT(), true) : local;
+}
+
+// The page in automatic mode at a reading of the clock, on the clock shown.
+Calc::Resultado<Figuras> FigurasDaLeitura(const Pedido& pedido, Relogio& relogio, Instante agora,
+                                          bool ficcional)
+{
+    const MomentoMostrado momento = MomentoDoRelogio(pedido, relogio, agora);
+    Calc::Resultado<Figuras> figuras =
+        FigurasDoRelogio(Instante{momento.relogio.data, momento.relogio.segundos}, ficcional);
+    if (!figuras)
+        return figuras;
+    Figuras comMomento = *figuras;
+    comMomento.momento = momento;
+    return comMomento;
+}
+
+// The astronomical line of a moment of the calendar.
+Calc::Resultado<std::string> Astro(const MomentoMostrado& momento)
+{
+    if (!Calc::DiaDoCalendario(momento.relogio.data))
+        return Calc::Recusa{Calc::kForaDoCalendario};
+    return LinhaAstro(momento);
+}
+
+int EmitirAstro(const Calc::Resultado<std::string>& linha)
+{
+    if (!linha) {
+        Mensagem(linha.Motivo());
+        return kRecusado;
+    }
+    EscreverLinha(*linha);
+    return kPronto;
+}
+
+// What `agora` shows at an instant, in the chosen format.
+std::string LinhaDoRelogio(const Pedido& pedido, Relogio& relogio, Instante agora)
+{
+    const Calc::Resultado<Figuras> figuras =
+        FigurasDaLeitura(pedido, relogio, agora, pedido.ficcional);
     switch (pedido.formato) {
     case Formato::Curto:
         return EstelarSozinha(figuras);
     case Formato::Waybar:
-        return LinhaWaybar(figuras, pedido.ficcional ? FigurasDoRelogio(agora, false) : figuras,
-                           pedido.ficcional);
+        return LinhaWaybar(
+            figuras, pedido.ficcional ? FigurasDaLeitura(pedido, relogio, agora, false) : figuras,
+            pedido.ficcional);
     case Formato::Json:
         return LinhaJson(figuras ? Json(*figuras) : JsonDaRecusa(figuras.Motivo()));
+    case Formato::Astro:
     case Formato::Texto:
         break;
     }
@@ -68,13 +112,13 @@ std::string LinhaDoRelogio(const Pedido& pedido, Instante agora)
 
 // What decides whether a new line is due: the figures shown, not the time
 // of day that a JSON line carries beside them.
-std::string FigurasMostradas(const Pedido& pedido, Instante agora)
+std::string FigurasMostradas(const Pedido& pedido, Relogio& relogio, Instante agora)
 {
     if (pedido.formato == Formato::Waybar)
-        return LinhaDoRelogio(pedido, agora);
+        return LinhaDoRelogio(pedido, relogio, agora);
     Pedido texto = pedido;
     texto.formato = Formato::Texto;
-    return LinhaDoRelogio(texto, agora);
+    return LinhaDoRelogio(texto, relogio, agora);
 }
 
 // Prints what `agora` shows, then a new line only when the figures change,
@@ -83,17 +127,17 @@ std::string FigurasMostradas(const Pedido& pedido, Instante agora)
 // clock is back.
 int Vigiar(const Pedido& pedido, Relogio& relogio)
 {
-    const auto mostradas = [&](Instante i) { return FigurasMostradas(pedido, i); };
+    const auto mostradas = [&](Instante i) { return FigurasMostradas(pedido, relogio, i); };
     Instante agora = relogio.Agora();
     std::string ultimas = mostradas(agora);
-    EscreverLinha(LinhaDoRelogio(pedido, agora));
+    EscreverLinha(LinhaDoRelogio(pedido, relogio, agora));
     for (;;) {
         if (!relogio.DormirAte(ProximaMudanca(agora, mostradas)))
             return kPronto;
         agora = relogio.Agora();
         std::string novas = mostradas(agora);
         if (novas != ultimas) {
-            EscreverLinha(LinhaDoRelogio(pedido, agora));
+            EscreverLinha(LinhaDoRelogio(pedido, relogio, agora));
             ultimas = std::move(novas);
         }
     }
@@ -102,7 +146,7 @@ int Vigiar(const Pedido& pedido, Relogio& relogio)
 int EmLote(const Pedido& pedido)
 {
     Lote lote;
-    ConverterEmLote(stdin, pedido.ficcional, pedido.formato == Formato::Json, lote);
+    ConverterEmLote(stdin, pedido, lote);
     if (lote.erroDeLeitura) {
         Mensagem("erro ao ler a entrada padrão: " + MotivoDaFalha(lote.erroDeLeitura, "a entrada") +
                  ".");
@@ -123,18 +167,27 @@ int CalcularAgora(const Pedido& pedido, Relogio& relogio)
     if (pedido.vigiar)
         return Vigiar(pedido, relogio);
     const Instante agora = relogio.Agora();
+    if (pedido.formato == Formato::Astro)
+        return EmitirAstro(Astro(MomentoDoRelogio(pedido, relogio, agora)));
     if (pedido.formato == Formato::Curto || pedido.formato == Formato::Waybar) {
-        EscreverLinha(LinhaDoRelogio(pedido, agora));
-        return FigurasDoRelogio(agora, pedido.ficcional) ? kPronto : kRecusado;
+        EscreverLinha(LinhaDoRelogio(pedido, relogio, agora));
+        return FigurasDaLeitura(pedido, relogio, agora, pedido.ficcional) ? kPronto : kRecusado;
     }
-    return Emitir(pedido, FigurasDoRelogio(agora, pedido.ficcional));
+    return Emitir(pedido, FigurasDaLeitura(pedido, relogio, agora, pedido.ficcional));
 }
 
 int CalcularData(const Pedido& p, Relogio&)
 {
     if (p.data == "-")
         return EmLote(p);
-    return Emitir(p, FigurasDaData(p.data, p.hora, p.ficcional));
+    const std::optional<std::string_view> hora =
+        p.comHora ? std::optional<std::string_view>(p.hora) : std::nullopt;
+    if (p.formato == Formato::Astro) {
+        const Calc::Resultado<MomentoMostrado> momento = LerMomento(p.data, hora, p.utc);
+        return EmitirAstro(momento ? Astro(*momento)
+                                   : Calc::Resultado<std::string>(Calc::Recusa{momento.Motivo()}));
+    }
+    return Emitir(p, FigurasDaData(p.data, hora, p.ficcional, p.utc));
 }
 
 int CalcularDiaJuliano(const Pedido& p, Relogio&)
@@ -148,7 +201,10 @@ int CalcularEstelar(const Pedido& p, Relogio& relogio)
         return Emitir(p, DataDaEstelar(p.valor, true, 0));
     Calc::Resultado<double> base = 0.0;
     if (p.referencia) {
-        base = Calc::LerDataDoCalendario(*p.referencia);
+        const Calc::Resultado<MomentoMostrado> referencia =
+            LerMomento(*p.referencia, std::nullopt, false);
+        base = referencia ? Calc::Resultado<double>(referencia->relogio.data)
+                          : Calc::Recusa{referencia.Motivo()};
     } else {
         base = DataAutomatica(relogio.Agora(), false);
     }
@@ -157,9 +213,23 @@ int CalcularEstelar(const Pedido& p, Relogio& relogio)
     return Emitir(p, DataDaEstelar(p.valor, false, *base));
 }
 
-int CalcularDobraFDT(const Pedido& p, Relogio&)
+int CalcularDobraFDT(const Pedido& p, Relogio& relogio)
 {
-    return Emitir(p, DobraFDT(p.fator, p.distancia, p.escala));
+    if (!p.partida)
+        return Emitir(p, DobraFDT(p.fator, p.distancia, p.escala));
+    Calc::Resultado<MomentoMostrado> partida = MomentoMostrado{};
+    if (p.partida->empty()) {
+        const Instante agora = relogio.Agora();
+        partida = MomentoDoRelogio(p, relogio, agora);
+    } else {
+        partida = LerMomento(
+            (*p.partida)[0],
+            p.partida->size() > 1 ? std::optional<std::string_view>((*p.partida)[1]) : std::nullopt,
+            false);
+    }
+    if (!partida)
+        return Emitir(p, Calc::Resultado<ViagemComChegada>(Calc::Recusa{partida.Motivo()}));
+    return Emitir(p, DobraFDTComChegada(p.fator, p.distancia, p.escala, *partida));
 }
 
 int CalcularDobraFTD(const Pedido& p, Relogio&)

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "cli/clock.h"
 
+#include "cli/time_zone.h"
 #include "util/civil_day.h"
+#include "util/date_text.h"
 
 #include <algorithm>
 #include <ctime>
@@ -55,7 +57,19 @@ Instante RelogioDoSistema::Agora()
                                                  static_cast<unsigned>(local.tm_mday)});
     // A leap second stays in the last second of its minute.
     i.segundos = local.tm_hour * 3600 + local.tm_min * 60 + std::min(local.tm_sec, 59);
+    deslocamento_ = static_cast<std::int32_t>(local.tm_gmtoff);
+    lido_ = i;
     return i;
+}
+
+std::int32_t Relogio::Deslocamento(Instante agora)
+{
+    return DeslocamentoDaHoraLocal(Calc::Momento{agora.data, agora.segundos});
+}
+
+std::int32_t RelogioDoSistema::Deslocamento(Instante agora)
+{
+    return agora == lido_ ? deslocamento_ : Relogio::Deslocamento(agora);
 }
 
 bool RelogioDoSistema::DormirAte(Instante alvo)

@@ -30,6 +30,9 @@ class Relogio {
     // false when the clock has run out before `alvo` (a clock made for a
     // limited span).
     virtual bool DormirAte(Instante alvo) = 0;
+    // Seconds east of UTC at `agora`, a reading of this clock: by default
+    // the system zone's offset for that local date and time.
+    virtual std::int32_t Deslocamento(Instante agora);
 };
 
 // The system's real-time clock in the local time zone. Making one reads
@@ -40,9 +43,13 @@ class RelogioDoSistema final : public Relogio {
   public:
     Instante Agora() override;
     bool DormirAte(Instante alvo) override;
+    // The offset of the last reading, also in an hour that a change repeats.
+    std::int32_t Deslocamento(Instante agora) override;
 
   private:
     int dst_ = -1; // the daylight-saving flag of the last reading
+    std::int32_t deslocamento_ = 0;
+    Instante lido_;
 };
 
 // The first moment after `agora` at which `mostrado` gives another text than

@@ -54,20 +54,11 @@ Calc::Resultado<DataDefinida> DataDaEstelarCivil(const NumeroDigitado& n, double
 
 Calc::Resultado<DataDefinida> DataDaEstelarFiccional(const NumeroDigitado& n)
 {
-    // Each thousand is a year from the reference year on.
-    const std::int64_t ano = Calc::kAnoReferencia + Inteiro(n) / 1000;
-    if (ano < Util::AnoDaData(Calc::kPrimeiraData) || ano > Util::AnoDaData(Calc::kUltimaData))
-        return Calc::Recusa{Calc::kForaDoCalendario};
-    // Each part is refused on its own, the date first, as the window sets them.
-    const Calc::DataHoraFiccional alvo = Calc::CalculoDataTF(n.SemGrupos());
-    if (!alvo.data)
-        return RecusaDe(alvo.data.Motivo());
-    const Calc::Resultado<double> data = Calc::DiaDoCalendario(*alvo.data);
-    if (!data)
-        return RecusaDe(data.Motivo());
-    if (!alvo.hora)
-        return RecusaDe(alvo.hora.Motivo());
-    return DataDefinida{*data, *alvo.hora};
+    const Calc::Resultado<Calc::Momento> momento =
+        Calc::MomentoDaDataEstelarFiccional(n.SemGrupos());
+    if (!momento)
+        return RecusaDe(momento.Motivo());
+    return DataDefinida{momento->data, momento->segundos / 86400.0};
 }
 
 // Whether the scale's speed of a factor is cut to 0, below a thousandth of c.
@@ -154,15 +145,24 @@ Calc::Resultado<Figuras> FigurasDoRelogio(Instante agora, bool ficcional)
     return FigurasDaPagina(*data, agora.Hora(), ficcional);
 }
 
-Calc::Resultado<Figuras> FigurasDaData(std::string_view data, std::string_view hora, bool ficcional)
+Calc::Resultado<Figuras> FigurasDoMomento(const MomentoMostrado& momento, bool ficcional)
 {
-    const Calc::Resultado<double> dia = Calc::LerDataDoCalendario(data);
-    if (!dia)
-        return RecusaDe(dia.Motivo());
-    const Calc::Resultado<double> instante = Calc::LerHoraDoDia(hora);
-    if (!instante)
-        return RecusaDe(instante.Motivo());
-    return FigurasDaPagina(*dia, *instante, ficcional);
+    Calc::Resultado<Figuras> figuras =
+        FigurasDaPagina(momento.relogio.data, momento.Hora(), ficcional);
+    if (!figuras)
+        return figuras;
+    Figuras comMomento = *figuras;
+    comMomento.momento = momento;
+    return comMomento;
+}
+
+Calc::Resultado<Figuras> FigurasDaData(std::string_view data, std::optional<std::string_view> hora,
+                                       bool ficcional, bool utc, bool comDeslocamento)
+{
+    const Calc::Resultado<MomentoMostrado> momento = LerMomento(data, hora, utc, comDeslocamento);
+    if (!momento)
+        return RecusaDe(momento.Motivo());
+    return FigurasDoMomento(*momento, ficcional);
 }
 
 Calc::Resultado<DataDefinida> DataDoDiaJuliano(std::string_view texto)
@@ -231,6 +231,36 @@ Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const T
                             " é negativo: uma distância positiva não dá um fator de dobra."};
     return Calc::Recusa{Valor("--distancia", distancia) + " ou o tempo de " + kOpcoesDoTempo +
                         " é grande demais para calcular o fator."};
+}
+
+Calc::Resultado<ViagemComChegada> DobraFDTComChegada(std::string_view fator,
+                                                     std::string_view distancia,
+                                                     Calc::Escala escala,
+                                                     const MomentoMostrado& partida)
+{
+    const Calc::Resultado<Calc::ResultadoFDT> fdt = DobraFDT(fator, distancia, escala);
+    if (!fdt)
+        return RecusaDe(fdt.Motivo());
+    ViagemComChegada viagem{*fdt, partida, std::nullopt};
+    if (fdt->figura == Calc::Figura::Marcador)
+        return viagem;
+    const Calc::Resultado<Calc::Momento> ut = Calc::MomentoDeChegada(partida.UT(), fdt->contagem);
+    constexpr char kDepois[] = "a nave chega depois de 31/12/9999, fora do calendário.";
+    // Days beyond the calendar are refused before the zone is asked.
+    if (!ut || ut->data > Calc::kUltimaData + 1)
+        return Calc::Recusa{kDepois};
+    const MomentoMostrado chegada = MostrarMomento(*ut, partida.utc);
+    if (!Calc::DiaDoCalendario(chegada.relogio.data))
+        return Calc::Recusa{chegada.relogio.data > Calc::kUltimaData ? kDepois
+                                                                     : Calc::kForaDoCalendario};
+    const Calc::Resultado<Calc::DataFiccional> ficcional =
+        Calc::CalculoDataEF(chegada.relogio.data, chegada.Hora());
+    if (!ficcional)
+        return Calc::Recusa{Calc::kErroCalculoDataEstelar};
+    viagem.chegada =
+        Chegada{chegada, Calc::CalculoDataER(chegada.relogio.data, chegada.Hora()).dataEstelar,
+                ficcional->dataEstelar};
+    return viagem;
 }
 
 Calc::Resultado<VelocidadeDaDobra> DobraVelocidade(std::string_view fator, Calc::Escala escala)

@@ -12,6 +12,7 @@
 #include "calc/result.h"
 #include "calc/warp.h"
 #include "cli/clock.h"
+#include "cli/moments.h"
 
 #include <array>
 #include <optional>
@@ -27,6 +28,8 @@ struct Figuras {
     double hora = 0; // the time of day, whole seconds
     std::optional<Calc::DataCivil> civil;
     std::optional<Calc::DataFiccional> ficcional;
+    // The moment the figures are of, with its offset (data and agora).
+    std::optional<MomentoMostrado> momento;
 };
 
 Calc::Resultado<Figuras> FigurasDaPagina(double data, double hora, bool ficcional);
@@ -35,9 +38,13 @@ Calc::Resultado<Figuras> FigurasDaPagina(double data, double hora, bool ficciona
 // the date is today's, 350 years later.
 Calc::Resultado<Figuras> FigurasDoRelogio(Instante agora, bool ficcional);
 
-// The page with its pickers set to a date text and a time text.
-Calc::Resultado<Figuras> FigurasDaData(std::string_view data, std::string_view hora,
-                                       bool ficcional);
+// The page with its pickers set to a moment's date and time, or (with the
+// fictional switch in automatic mode) to `data` instead of its date.
+Calc::Resultado<Figuras> FigurasDoMomento(const MomentoMostrado& momento, bool ficcional);
+
+// The page for DATA [HORA] as the command line reads them (LerMomento).
+Calc::Resultado<Figuras> FigurasDaData(std::string_view data, std::optional<std::string_view> hora,
+                                       bool ficcional, bool utc, bool comDeslocamento = true);
 
 // What a back-conversion sets: the date, and for a stardate also the time.
 struct DataDefinida {
@@ -53,7 +60,9 @@ Calc::Resultado<DataDefinida> DataDoDiaJuliano(std::string_view texto);
 // A stardate (a number of the command line's kind), civil or fictional,
 // whatever its number of digits. The civil one counts from the page showing
 // `base` (a date value): the date moves by the difference of the whole
-// numbers, as the window moves it.
+// numbers, as the window moves it. The fictional one is read back as the
+// moment data --ficcional gives it (MomentoDaDataEstelarFiccional), so that
+// every stardate of the calendar's years has its date and time.
 Calc::Resultado<DataDefinida> DataDaEstelar(std::string_view texto, bool ficcional, double base);
 
 // The page's date in automatic mode at `agora`: today, or with the
@@ -73,6 +82,25 @@ Calc::Resultado<Calc::ResultadoFTD> DobraFTD(std::string_view fator, const Tempo
                                              Calc::Escala escala = Calc::Escala::Tng);
 Calc::Resultado<Calc::ResultadoDTF> DobraDTF(std::string_view distancia, const Tempo& tempo,
                                              Calc::Escala escala = Calc::Escala::Tng);
+
+// FDT with the arrival of a trip leaving at `partida`: the local date and
+// time it arrives, and their civil and fictional stardates. No arrival for a
+// placeholder (no time to add). Refused as DobraFDT refuses, and when the
+// arrival falls after 31/12/9999.
+struct Chegada {
+    MomentoMostrado momento;
+    std::string dataEstelar;          // civil
+    std::string dataEstelarFiccional; // of the same date and time
+};
+struct ViagemComChegada {
+    Calc::ResultadoFDT fdt;
+    MomentoMostrado partida;
+    std::optional<Chegada> chegada;
+};
+Calc::Resultado<ViagemComChegada> DobraFDTComChegada(std::string_view fator,
+                                                     std::string_view distancia,
+                                                     Calc::Escala escala,
+                                                     const MomentoMostrado& partida);
 
 // The speed of a factor, and the factor of a speed, on either scale.
 struct VelocidadeDaDobra {

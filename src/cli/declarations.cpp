@@ -9,6 +9,7 @@
 #include "util/civil_day.h"
 #include "util/date_text.h"
 #include "util/format_settings.h"
+#include "util/iso_date.h"
 #include "version.h"
 
 #include <CLI/CLI.hpp>
@@ -54,6 +55,13 @@ std::string NoLocale(std::string_view exemplo)
     std::string texto;
     for (std::size_t i = 0; i < exemplo.size(); ++i) {
         const char c = exemplo[i];
+        // An ISO 8601 date keeps its own separators, whatever the locale.
+        if ((i == 0 || exemplo[i - 1] == ' ') && Util::PareceDataIso(exemplo.substr(i))) {
+            const std::size_t fim = std::min(exemplo.find_first_of(" \t\n'", i), exemplo.size());
+            texto += exemplo.substr(i, fim - i);
+            i = fim - 1;
+            continue;
+        }
         const bool entreDigitos =
             i > 0 && i + 1 < exemplo.size() && Digito(exemplo[i - 1]) && Digito(exemplo[i + 1]);
         if (entreDigitos && c == '.')
@@ -132,6 +140,16 @@ CLI::Option* Json(CLI::App& sub, Leitura& l)
                     "mostrados ao lado, null com o motivo para marcadores e recusas");
 }
 
+constexpr char kFormatoAstro[] =
+    "astro: a data juliana astronômica e a data juliana modificada do instante em UT, e o "
+    "instante em ISO 8601 com o seu deslocamento";
+
+CLI::Option* Utc(CLI::App& sub, Leitura& l)
+{
+    return Bandeira(sub, "--utc", l.pedido.utc,
+                    "Lê e mostra a data e a hora em UTC, não na hora local");
+}
+
 CLI::Option* Opcao(CLI::App& sub, const std::string& nome, std::string& destino,
                    const std::string& descricao, const std::string& tipo)
 {
@@ -206,18 +224,22 @@ void DeclararAgora(CLI::App& agora, Leitura& l)
               "      2.460.375\t60375,999\tTerça-feira, 05 de março de 2024.\n"
               "  vortelix-cli agora --ficcional\n"
               "  vortelix-cli agora --watch --formato curto\n"
-              "  vortelix-cli agora --watch --formato waybar");
+              "  vortelix-cli agora --watch --formato waybar\n"
+              "  vortelix-cli agora --utc --formato astro\n"
+              "      2460375,49998843\t60374,99998843\t2024-03-05T23:59:59Z");
     Bandeira(agora, "--ficcional", l.pedido.ficcional, "Calcular data ficcional");
     Bandeira(agora, "--watch", l.pedido.vigiar,
              "Escreve uma linha nova só quando a figura mostrada muda, dormindo até esse "
              "momento");
+    Utc(agora, l);
     CLI::Option* formato =
         Opcao(agora, "--formato", l.formato,
               "texto: os textos da janela (padrão); curto: só a data estelar; waybar: o JSON do "
-              "módulo custom do waybar (text, tooltip, class)",
-              "texto|curto|waybar")
+              "módulo custom do waybar (text, tooltip, class); " +
+                  std::string(kFormatoAstro),
+              "texto|curto|waybar|astro")
             ->check(Verificado(agora, [](const std::string& texto) {
-                return ConferirEscolha("--formato", texto, {"texto", "curto", "waybar"});
+                return ConferirEscolha("--formato", texto, {"texto", "curto", "waybar", "astro"});
             }));
     Json(agora, l)->excludes(formato);
 }
@@ -226,15 +248,21 @@ void DeclararData(CLI::App& data, Leitura& l)
 {
     Descrever(data,
               "As figuras da página Data Estelar para uma data (DD/MM/AAAA, com o separador de "
-              "datas do locale) e uma hora (HH:MM[:SS], meia-noite se omitida). Com DATA igual a "
-              "-, lê uma data (e uma hora) por linha da entrada padrão e escreve um resultado por "
-              "linha; uma linha ruim dá uma linha de erro com o seu número e as outras seguem.",
+              "datas do locale, ou AAAA-MM-DD[THH:MM[:SS]][Z|±HH:MM] da ISO 8601) e uma hora "
+              "(HH:MM[:SS], meia-noite se omitida), na hora local ou, com --utc, em UTC; uma data "
+              "ISO com Z ou deslocamento fixa o instante. Com DATA igual a -, lê uma data (e uma "
+              "hora) por linha da entrada padrão e escreve um resultado por linha; uma linha ruim "
+              "dá uma linha de erro com o seu número e as outras seguem.",
               "  vortelix-cli data 01/01/2000\n"
               "      2.451.545\t51545,000\tSábado, 01 de janeiro de 2000.\n"
               "  vortelix-cli data 01/01/2364 00:00 --ficcional\n"
               "      41003,1\n"
-              "  printf '25/12/2004 18:30\\n05/03/2024 23:59:59\\n' | vortelix-cli data -");
-    Argumento(data, "DATA", l.pedido.data, "A data, DD/MM/AAAA; - para ler da entrada padrão")
+              "  vortelix-cli data 2004-12-25T18:30-02:00 --utc --formato astro\n"
+              "      2453365,35416667\t53364,85416667\t2004-12-25T20:30:00Z\n"
+              "  printf '25/12/2004 18:30\\n2024-03-05T23:59:59Z\\n' | vortelix-cli data -");
+    Argumento(data, "DATA", l.pedido.data,
+              "A data, DD/MM/AAAA ou AAAA-MM-DD[THH:MM[:SS]][Z|±HH:MM]; - para ler da entrada "
+              "padrão")
         ->required()
         ->check(Verificado(data, [&l](const std::string& texto) -> Conferido {
             // The lines of standard input are read with the same century.
@@ -252,7 +280,14 @@ void DeclararData(CLI::App& data, Leitura& l)
             return ConferirHora("HORA", texto);
         }));
     Bandeira(data, "--ficcional", l.pedido.ficcional, "Calcular data ficcional");
-    Json(data, l);
+    Utc(data, l);
+    CLI::Option* formato =
+        Opcao(data, "--formato", l.formato,
+              "texto: os textos da janela (padrão); " + std::string(kFormatoAstro), "texto|astro")
+            ->check(Verificado(data, [](const std::string& texto) {
+                return ConferirEscolha("--formato", texto, {"texto", "astro"});
+            }));
+    Json(data, l)->excludes(formato);
 }
 
 void DeclararDiaJuliano(CLI::App& diaJuliano, Leitura& l)
@@ -278,13 +313,15 @@ void DeclararEstelar(CLI::App& estelar, Leitura& l)
               "estelar cuja data caia no calendário (" +
                   NoLocale("14/09/1752 a 31/12/9999") +
                   "). A data estelar civil conta a partir da data mostrada: a de hoje, ou a de "
-                  "--referencia.",
+                  "--referencia. A ficcional dá o primeiro instante em que data --ficcional a "
+                  "mostra, e entre duas que um instante dá, o ponto da reta entre os dois "
+                  "instantes: toda data estelar ficcional tem a sua data e hora.",
               "  vortelix-cli estelar 60346,250 --referencia 04/02/2024\n"
               "      05/02/2024\t06:00:00\n"
               "  vortelix-cli estelar 41153,7 --ficcional\n"
-              "      25/02/2364\t14:24:00\n"
-              "  vortelix-cli estelar -1003,1 --ficcional\n"
-              "      01/01/2322\t04:48:00");
+              "      24/02/2364\t23:31:24\n"
+              "  vortelix-cli estelar -1003,9 --ficcional\n"
+              "      01/01/2322\t16:49:00");
     // The example in the message follows --ficcional, which the whole line
     // has set by the time CLI11 checks the values.
     Argumento(estelar, "S", l.pedido.valor, "A data estelar")
@@ -294,7 +331,7 @@ void DeclararEstelar(CLI::App& estelar, Leitura& l)
         }));
     Bandeira(estelar, "--ficcional", l.pedido.ficcional, "Calcular data ficcional");
     Opcao(estelar, "--referencia", l.referencia,
-          "A data mostrada na página, DD/MM/AAAA (padrão: hoje)", "DATA")
+          "A data mostrada na página, DD/MM/AAAA ou AAAA-MM-DD (padrão: hoje)", "DATA")
         ->check(Verificado(estelar, [&l](const std::string& texto) {
             JanelaDoAno(l);
             return ConferirData("--referencia", texto);
@@ -321,14 +358,30 @@ void DeclararDobraFDT(CLI::App& fdt, Leitura& l)
 {
     Descrever(fdt,
               "Fator e distância (anos-luz) dão o tempo total do percurso, a velocidade em "
-              "múltiplos de c e em km/s.",
+              "múltiplos de c e em km/s; com --partida, também a data e a hora locais da chegada "
+              "e as suas datas estelares civil e ficcional.",
               "  vortelix-cli dobra fdt --fator 2 --distancia 10\n"
               "      362 dia(s), 9 hora(s), 17 min(s), 29 seg(s).\t10,079·c\t3.021.608 km/s\n"
               "  vortelix-cli dobra fdt --fator 10 --distancia 1\n"
-              "      0 seg.\tInfinito\tInfinito");
+              "      0 seg.\tInfinito\tInfinito\n"
+              "  vortelix-cli dobra fdt --fator 2 --distancia 10 --partida 05/02/2024 06:00\n"
+              "      362 dia(s), 9 hora(s), 17 min(s), 29 seg(s).\t10,079·c\t3.021.608 km/s"
+              "\t01/02/2025\t15:17:29\t60708,637\t-298088,8\n"
+              "  vortelix-cli dobra fdt --fator 9 --distancia 4,3 --partida 2024-02-05T06:00Z");
     Fator(fdt, l);
     Distancia(fdt, l);
     EscalaDaDobra(fdt, l);
+    fdt.add_option(
+           "--partida", l.partida,
+           "Soma o tempo à partida, DATA [HORA] (sem valor: agora), e escreve a chegada: data, "
+           "hora, data estelar civil e ficcional; uma chegada depois de 31/12/9999 é recusada")
+        ->type_name("[DATA [HORA]]")
+        ->group(kGrupoOpcoes)
+        ->expected(0, 2)
+        ->check(Verificado(fdt, [&l](const std::string&) -> Conferido {
+            JanelaDoAno(l);
+            return std::nullopt;
+        }));
     Json(fdt, l);
 }
 
@@ -441,9 +494,10 @@ void DeclararPrograma(CLI::App& app, Leitura& l, int argc, char** argv)
                NoLocale("  vortelix-cli agora\n"
                         "  vortelix-cli agora --ficcional --watch --formato waybar\n"
                         "  vortelix-cli data 25/12/2004 18:30\n"
+                        "  vortelix-cli data 2004-12-25T18:30Z --utc --formato astro\n"
                         "  vortelix-cli data - < datas.txt\n"
                         "  vortelix-cli estelar 60346,250 --referencia 04/02/2024\n"
-                        "  vortelix-cli dobra fdt --fator 9 --distancia 4,3\n"
+                        "  vortelix-cli dobra fdt --fator 9 --distancia 4,3 --partida\n"
                         "  vortelix-cli dobra velocidade --fator 9 --escala tos\n"
                         "  vortelix-cli dobra fator --velocidade 1.517,381c\n"
                         "  vortelix-cli distancia 1 --json\n"

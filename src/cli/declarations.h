@@ -9,6 +9,7 @@
 #include "cli/arguments.h"
 
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -25,6 +26,7 @@ struct Leitura {
     bool json = false;
     std::string formato = "texto";
     std::string referencia;
+    std::vector<std::string> partida;
     std::string escala = "tng";
     std::string de = "al";
     bool iau = false;

@@ -94,6 +94,14 @@ pt_BR: vírgula decimal, ponto entre milhares, datas DD/MM/AAAA e horas
 HH:MM:SS. Em outro locale, escreva os números com os separadores dele: em en_US,
 \\fBestelar 60346.250\\fR e \\fB\\-\\-distancia 4.3\\fR. O \\fB\\-\\-help\\fR de
 cada subcomando mostra os exemplos no locale em uso.
+[ENVIRONMENT]
+.TP
+.B TZ
+O fuso horário das datas e horas locais (padrão: \\fI/etc/localtime\\fR), com as
+suas regras para cada data: o horário de verão e a hora média local dos anos
+antigos. A data juliana astronômica e a MJD de \\fB\\-\\-formato astro\\fR e de
+\\fB\\-\\-json\\fR são sempre do instante em UT; \\fB\\-\\-utc\\fR lê e mostra a data e a
+hora em UTC.
 [SEE ALSO]
 .BR vortelix (1)
 [SUBCOMANDOS]

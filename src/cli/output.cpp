@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #include "cli/output.h"
 
+#include "cli/time_zone.h"
 #include "util/civil_day.h"
 #include "util/date_text.h"
 #include "util/format_settings.h"
@@ -37,8 +38,9 @@ double Numero(long double valor)
     return static_cast<double>(valor);
 }
 
-// The date (and time) in ISO 8601, whatever the locale: 2024-02-05T06:00:00.
-std::string Iso(double data, std::optional<double> hora)
+// The date (and time) in ISO 8601, whatever the locale: 2024-02-05T06:00:00,
+// the time followed by its offset from UTC.
+std::string Iso(double data, std::optional<double> hora, const std::string& deslocamento)
 {
     const Util::DiaCivil dia = Util::DiaCivilDaData(data);
     // Written by snprintf: GCC 12 warns (-Wrestrict, a false positive, its
@@ -50,7 +52,7 @@ std::string Iso(double data, std::optional<double> hora)
         n += std::snprintf(iso + n, sizeof iso - static_cast<std::size_t>(n), "T%02u:%02u:%02u",
                            segundos / 3600 % 100, segundos / 60 % 60, segundos % 60);
     }
-    return std::string(iso, static_cast<std::size_t>(n));
+    return std::string(iso, static_cast<std::size_t>(n)) + (hora ? deslocamento : std::string());
 }
 
 std::string TextoDaData(double data)
@@ -73,13 +75,38 @@ std::string MotivoInfinito()
     return "Fator de dobra acima de " + LimiteDoFator() + ": velocidade infinita.";
 }
 
-json DataEHora(double data, std::optional<double> hora)
+// The offset of a local date and time, as ISO 8601 writes it.
+std::string DeslocamentoLocal(double data, double hora)
+{
+    const auto segundos = static_cast<std::int32_t>(hora * 86400.0 + 0.5);
+    return Calc::TextoDoDeslocamento(DeslocamentoDaHoraLocal(Calc::Momento{data, segundos}), false);
+}
+
+json DataEHora(double data, std::optional<double> hora, const std::string& deslocamento)
 {
     json j{{"data", TextoDaData(data)}};
     if (hora)
         j["hora"] = Util::HoraParaTexto(*hora);
-    j["iso"] = Iso(data, hora);
+    j["iso"] = Iso(data, hora, deslocamento);
     return j;
+}
+
+// The stardate page's figures as members of `j`.
+void JsonDaPagina(json& j, const Figuras& figuras)
+{
+    if (figuras.ficcional) {
+        j["sistema"] = "ficcional";
+        const std::string& estelar = figuras.ficcional->dataEstelar;
+        j["dataEstelar"] = ComValor(estelar, Numero(Util::TextoParaReal(estelar)));
+        if (figuras.ficcional->anoInferior)
+            j["aviso"] = Calc::kMensagemAnoInferior;
+        return;
+    }
+    const Calc::DataCivil& civil = *figuras.civil;
+    j["sistema"] = "civil";
+    j["diaJuliano"] = ComValor(civil.textoDiaJuliano, *civil.diaJuliano);
+    j["dataEstelar"] = ComValor(civil.dataEstelar, Numero(Util::TextoParaReal(civil.dataEstelar)));
+    j["dataPorExtenso"] = *civil.dataPorExtenso;
 }
 
 } // namespace
@@ -114,6 +141,20 @@ void AcrescentarTexto(std::string& linha, const Calc::ResultadoFDT& fdt)
     linha += fdt.velocidadeMultiplo;
     Separar(linha);
     linha += fdt.velocidadeReal;
+}
+
+void AcrescentarTexto(std::string& linha, const ViagemComChegada& viagem)
+{
+    AcrescentarTexto(linha, viagem.fdt);
+    if (!viagem.chegada)
+        return;
+    const Chegada& c = *viagem.chegada;
+    for (const std::string& texto :
+         {TextoDaData(c.momento.relogio.data), Util::HoraParaTexto(c.momento.Hora()), c.dataEstelar,
+          c.dataEstelarFiccional}) {
+        Separar(linha);
+        linha += texto;
+    }
 }
 
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoFTD& ftd)
@@ -151,26 +192,20 @@ void AcrescentarTexto(std::string& linha, const DistanciaPedida& pedida)
 
 json Json(const Figuras& figuras)
 {
-    json j = DataEHora(figuras.data, figuras.hora);
-    if (figuras.ficcional) {
-        j["sistema"] = "ficcional";
-        const std::string& estelar = figuras.ficcional->dataEstelar;
-        j["dataEstelar"] = ComValor(estelar, Numero(Util::TextoParaReal(estelar)));
-        if (figuras.ficcional->anoInferior)
-            j["aviso"] = Calc::kMensagemAnoInferior;
-        return j;
-    }
-    const Calc::DataCivil& civil = *figuras.civil;
-    j["sistema"] = "civil";
-    j["diaJuliano"] = ComValor(civil.textoDiaJuliano, *civil.diaJuliano);
-    j["dataEstelar"] = ComValor(civil.dataEstelar, Numero(Util::TextoParaReal(civil.dataEstelar)));
-    j["dataPorExtenso"] = *civil.dataPorExtenso;
+    json j = DataEHora(figuras.data, figuras.hora,
+                       figuras.momento ? Calc::TextoDoDeslocamento(figuras.momento->deslocamento,
+                                                                   figuras.momento->utc)
+                                       : DeslocamentoLocal(figuras.data, figuras.hora));
+    JsonDaPagina(j, figuras);
+    if (figuras.momento)
+        AcrescentarDataJuliana(j, *figuras.momento);
     return j;
 }
 
 json Json(const DataDefinida& definida)
 {
-    return DataEHora(definida.data, definida.hora);
+    return DataEHora(definida.data, definida.hora,
+                     definida.hora ? DeslocamentoLocal(definida.data, *definida.hora) : "");
 }
 
 json Json(const Calc::ResultadoFDT& fdt)
@@ -202,6 +237,23 @@ json Json(const Calc::ResultadoFDT& fdt)
         j["velocidade"] = ComValor(fdt.velocidadeMultiplo, Numero(fdt.velocidade));
         j["velocidadeKmS"] = ComValor(fdt.velocidadeReal, Numero(fdt.velocidadeKmS));
     }
+    return j;
+}
+
+json Json(const ViagemComChegada& viagem)
+{
+    json j = Json(viagem.fdt);
+    j["partida"] = JsonDoMomento(viagem.partida);
+    if (!viagem.chegada) {
+        j["chegada"] = json{{"valor", nullptr}, {"motivo", "O fator ou a distância é zero."}};
+        return j;
+    }
+    const Chegada& c = *viagem.chegada;
+    json chegada = JsonDoMomento(c.momento);
+    chegada["dataEstelar"] = ComValor(c.dataEstelar, Numero(Util::TextoParaReal(c.dataEstelar)));
+    chegada["dataEstelarFiccional"] =
+        ComValor(c.dataEstelarFiccional, Numero(Util::TextoParaReal(c.dataEstelarFiccional)));
+    j["chegada"] = std::move(chegada);
     return j;
 }
 
@@ -269,6 +321,31 @@ json Json(const DistanciaPedida& pedida)
     for (std::size_t i = 0; i < Calc::kUnidades; ++i)
         j[kChaves[i]] = ComValor(pedida.distancia.textos[i], Numero(pedida.distancia.valores[i]));
     return j;
+}
+
+std::string LinhaAstro(const MomentoMostrado& momento)
+{
+    const Calc::DataJulianaAstronomica d = Calc::DataJulianaDoMomento(momento.UT());
+    std::string linha = d.textoJd;
+    Separar(linha);
+    linha += d.textoMjd;
+    Separar(linha);
+    linha += IsoDoMomento(momento);
+    return linha;
+}
+
+void AcrescentarDataJuliana(json& objeto, const MomentoMostrado& momento)
+{
+    const Calc::DataJulianaAstronomica d = Calc::DataJulianaDoMomento(momento.UT());
+    objeto["dataJuliana"] = ComValor(d.textoJd, d.jd);
+    objeto["dataJulianaModificada"] = ComValor(d.textoMjd, d.mjd);
+}
+
+json JsonDoMomento(const MomentoMostrado& momento)
+{
+    return json{{"data", TextoDaData(momento.relogio.data)},
+                {"hora", Util::HoraParaTexto(momento.Hora())},
+                {"iso", IsoDoMomento(momento)}};
 }
 
 std::optional<std::string> Aviso(const Figuras& figuras)

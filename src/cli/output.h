@@ -9,6 +9,7 @@
 
 #include "calc/result.h"
 #include "cli/commands.h"
+#include "cli/moments.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -21,6 +22,7 @@ namespace Cli {
 void AcrescentarTexto(std::string& linha, const Figuras& figuras);
 void AcrescentarTexto(std::string& linha, const DataDefinida& definida);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoFDT& fdt);
+void AcrescentarTexto(std::string& linha, const ViagemComChegada& viagem);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoFTD& ftd);
 void AcrescentarTexto(std::string& linha, const Calc::ResultadoDTF& dtf);
 void AcrescentarTexto(std::string& linha, const VelocidadeDaDobra& velocidade);
@@ -30,11 +32,23 @@ void AcrescentarTexto(std::string& linha, const DistanciaPedida& distancia);
 nlohmann::ordered_json Json(const Figuras& figuras);
 nlohmann::ordered_json Json(const DataDefinida& definida);
 nlohmann::ordered_json Json(const Calc::ResultadoFDT& fdt);
+nlohmann::ordered_json Json(const ViagemComChegada& viagem);
 nlohmann::ordered_json Json(const Calc::ResultadoFTD& ftd);
 nlohmann::ordered_json Json(const Calc::ResultadoDTF& dtf);
 nlohmann::ordered_json Json(const VelocidadeDaDobra& velocidade);
 nlohmann::ordered_json Json(const FatorDaDobra& fator);
 nlohmann::ordered_json Json(const DistanciaPedida& distancia);
+
+// The astronomical time of a moment on one line: its Julian Date and MJD in
+// UT, and the moment in ISO 8601 with its offset.
+std::string LinhaAstro(const MomentoMostrado& momento);
+
+// The same two figures as JSON members "dataJuliana" and
+// "dataJulianaModificada", each a number beside its text.
+void AcrescentarDataJuliana(nlohmann::ordered_json& objeto, const MomentoMostrado& momento);
+
+// A moment as its date, time and ISO 8601 texts.
+nlohmann::ordered_json JsonDoMomento(const MomentoMostrado& momento);
 
 // The information message the window shows beside a result, if any.
 std::optional<std::string> Aviso(const Figuras& figuras);

@@ -8,7 +8,9 @@
 #include "cli/output.h"
 #include "cli/typed_number.h"
 #include "util/date_text.h"
+#include "util/failure.h"
 #include "util/format_settings.h"
+#include "util/iso_date.h"
 #include "util/number_text.h"
 
 #include <algorithm>
@@ -57,6 +59,14 @@ std::string Decimal(const char* inteiro, const char* fracao)
 
 Conferido ConferirData(const std::string& nome, const std::string& texto)
 {
+    if (Util::PareceDataIso(texto)) {
+        try {
+            Util::LerDataIso(texto);
+            return std::nullopt;
+        } catch (const Util::Falha& e) {
+            return nome + " " + e.Mensagem();
+        }
+    }
     if (std::isfinite(Util::TextoParaData(texto)))
         return std::nullopt;
     const std::string& s = Util::Configuracao().separadorData;

@@ -26,7 +26,11 @@ _vortelix_cli()
 
     case $prev in
         --formato)
-            COMPREPLY=($(compgen -W "texto curto waybar" -- "$cur"))
+            if [[ $sub == data ]]; then
+                COMPREPLY=($(compgen -W "texto astro" -- "$cur"))
+            else
+                COMPREPLY=($(compgen -W "texto curto waybar astro" -- "$cur"))
+            fi
             return ;;
         --escala)
             COMPREPLY=($(compgen -W "tng tos" -- "$cur"))
@@ -34,22 +38,22 @@ _vortelix_cli()
         --de)
             COMPREPLY=($(compgen -W "al pc ua km" -- "$cur"))
             return ;;
-        --referencia | --fator | --distancia | --anos | --dias | --horas | --minutos | --velocidade)
+        --referencia | --partida | --fator | --distancia | --anos | --dias | --horas | --minutos | --velocidade)
             return ;;
     esac
 
     local opcoes
     case $sub in
         "") opcoes="agora data dia-juliano estelar dobra distancia --help --version" ;;
-        agora) opcoes="--ficcional --watch --formato --json --help" ;;
-        data) opcoes="--ficcional --json --help -" ;;
+        agora) opcoes="--ficcional --watch --utc --formato --json --help" ;;
+        data) opcoes="--ficcional --utc --formato --json --help -" ;;
         dia-juliano) opcoes="--json --help" ;;
         distancia) opcoes="--de --iau --json --help" ;;
         estelar) opcoes="--ficcional --referencia --json --help" ;;
         dobra)
             case $modo in
                 "") opcoes="fdt ftd dtf velocidade fator --help" ;;
-                fdt) opcoes="--fator --distancia --escala --json --help" ;;
+                fdt) opcoes="--fator --distancia --escala --partida --json --help" ;;
                 ftd) opcoes="--fator --anos --dias --horas --minutos --escala --json --help" ;;
                 dtf) opcoes="--distancia --anos --dias --horas --minutos --escala --json --help" ;;
                 velocidade) opcoes="--fator --escala --json --help" ;;

@@ -76,8 +76,6 @@ std::vector<std::string> Argumentos(const LinhaDaTabela& l, std::string& relogio
         relogio = "2024-06-01T" + e[1];
         return {"estelar", e[2], "--referencia", e[0]};
     }
-    if (l.tipo == "tf")
-        return {"estelar", e[0], "--ficcional"};
     if (l.tipo == "fdt")
         return {"dobra", "fdt", "--fator", e[0], "--distancia", e[1]};
     std::vector<std::string> a;
@@ -117,6 +115,10 @@ TEST(LinhaDeComando, GivesTheWindowTextsOfTheSharedTable)
 {
     for (const LinhaDaTabela& linha : LerTabelaDaJanela(VORTELIX_WINDOW_TEXTS)) {
         SCOPED_TRACE(testing::Message() << "window_texts.tsv:" << linha.numero);
+        // The command line reads fictional stardates back as data --ficcional
+        // gives them, where the window reads some otherwise (time_test.cpp).
+        if (linha.tipo == "tf")
+            continue;
         std::string relogio = "2024-02-04T12:00:00";
         const std::vector<std::string> argumentos = Argumentos(linha, relogio);
         const Execucao e = Executar(argumentos, Ambiente(relogio));
@@ -180,7 +182,13 @@ TEST(LinhaDeComando, UsageErrorsNameTheArgumentAndExitWithTwo)
         {{}, "falta o subcomando"},
         {{"calcular"}, "'calcular'"},
         {{"data"}, "falta DATA"},
-        {{"data", "2024-01-01"}, "DATA '2024-01-01' não é uma data; espera DD/MM/AAAA"},
+        {{"data", "2024-02-30"}, "DATA '2024-02-30' não é uma data ISO 8601 válida"},
+        {{"data", "01/01/2024", "--formato", "curto"}, "--formato 'curto' não existe"},
+        {{"agora", "--watch", "--formato", "astro"}, "--formato astro não vai com --watch"},
+        {{"dobra", "fdt", "--fator", "9", "--distancia", "1", "--partida", "amanhã"},
+         "--partida 'amanhã' não é uma data"},
+        {{"dobra", "fdt", "--fator", "9", "--distancia", "1", "--partida", "01/01/2024", "25:00"},
+         "--partida '25:00' não é uma hora"},
         {{"data", "01/01/2000", "25:00"}, "HORA '25:00' não é uma hora"},
         {{"data", "-", "12:00"}, "a hora vem em cada linha"},
         {{"dia-juliano", "dois"}, "N 'dois' não é um dia juliano"},
@@ -256,7 +264,7 @@ TEST(LinhaDeComando, JsonGivesNumbersBesideTheTextsAndNullWithTheReason)
 {
     json j = json::parse(Cli({"data", "25/12/2004", "18:30", "--json"}).saida);
     EXPECT_EQ(j["sistema"], "civil");
-    EXPECT_EQ(j["iso"], "2004-12-25T18:30:00");
+    EXPECT_EQ(j["iso"], "2004-12-25T18:30:00+00:00"); // the zone is UTC
     EXPECT_EQ(j["diaJuliano"]["valor"], 2453365);
     EXPECT_EQ(j["diaJuliano"]["texto"], "2.453.365");
     EXPECT_DOUBLE_EQ(j["dataEstelar"]["valor"].get<double>(), 53365.77);
@@ -473,7 +481,7 @@ TEST(LinhaDeComando, EstelarReadsAStardateWhateverTheHour)
         const Execucao e = Executar({"estelar", "41153,7", "--ficcional"},
                                     Ambiente(std::string("2024-03-05T") + hora));
         EXPECT_EQ(e.codigo, 0) << e.erros;
-        EXPECT_EQ(e.saida, "25/02/2364\t14:24:00\n");
+        EXPECT_EQ(e.saida, "24/02/2364\t23:31:24\n");
     }
 }
 
@@ -484,13 +492,17 @@ TEST(LinhaDeComando, EveryStardateAndJulianDayInsideTheCalendarIsConverted)
         std::string saida; // empty: refused as outside the calendar
     };
     const Caso casos[] = {
-        {{"estelar", "5603,45", "--ficcional"}, "08/08/2328\t08:24:00"},
-        {{"estelar", "7108", "--ficcional"}, "08/02/2330\t21:36:00"},
-        {{"estelar", "-87677", "--ficcional"}, "04/09/2236\t21:36:00"},
-        {{"estelar", "123456,5", "--ficcional"}, "15/06/2446\t09:36:00"},
-        {{"estelar", "7676999,9", "--ficcional"}, "31/12/9999\t19:12:00"},
-        {{"estelar", "7677000", "--ficcional"}, ""},
-        {{"estelar", "-571000", "--ficcional"}, ""},
+        // Fictional: the first moment that data --ficcional gives the stardate
+        // at, or the straight line between two such moments.
+        {{"estelar", "5603,45", "--ficcional"}, "07/08/2328\t22:27:03"},
+        {{"estelar", "7108", "--ficcional"}, "08/02/2330\t19:13:00"},
+        {{"estelar", "-87677", "--ficcional"}, "03/09/2236\t22:41:21"},
+        {{"estelar", "123456,5", "--ficcional"}, "15/06/2446\t22:05:36"},
+        {{"estelar", "7676999,9", "--ficcional"}, "30/12/9999\t23:31:24"},
+        {{"estelar", "7677000", "--ficcional"}, "30/12/9999\t23:45:42"},
+        {{"estelar", "7677003,1", "--ficcional"}, ""},
+        {{"estelar", "-571000", "--ficcional"}, "30/12/1753\t23:45:42"},
+        {{"estelar", "-571705", "--ficcional"}, ""},
         {{"estelar", "99999999999", "--ficcional"}, ""},
         // Civil: the date moves by the difference to 60345 (04/02/2024).
         {{"estelar", "6034,5", "--referencia", "04/02/2024"}, "25/05/1875\t12:00:00"},

@@ -37,3 +37,16 @@ add_test(NAME cli_installs_with_manpage_and_completion
          COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR}
                  -DPREFIXO=${CMAKE_CURRENT_BINARY_DIR}/cli-install
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/cli/install_check.cmake)
+
+# Astronomical time, ISO dates, arrivals and the fictional read-back, with
+# the Julian Dates checked against ERFA.
+add_executable(vortelix_cli_time_tests cli/time_test.cpp cli/run_program.cpp)
+target_link_libraries(vortelix_cli_time_tests PRIVATE GTest::gtest_main GTest::gmock
+                                                      nlohmann_json::nlohmann_json PkgConfig::ERFA)
+add_dependencies(vortelix_cli_time_tests vortelix-cli vortelix-cli-fixed-clock vortelix_test_locales)
+target_compile_definitions(vortelix_cli_time_tests PRIVATE
+  VORTELIX_CLI="$<TARGET_FILE:vortelix-cli>"
+  VORTELIX_CLI_FIXED_CLOCK="$<TARGET_FILE:vortelix-cli-fixed-clock>"
+  VORTELIX_TEST_LOCALES="${VORTELIX_TEST_LOCALES}")
+gtest_discover_tests(vortelix_cli_time_tests DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT
+                     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/cli/lsan.supp:print_suppressions=0")

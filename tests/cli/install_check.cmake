@@ -28,7 +28,7 @@ endif()
 foreach(trecho ".TH VORTELIX-CLI \"1\"" ".SH NAME" ".SH SYNOPSIS" ".SH DESCRIPTION" ".SH OPTIONS"
                ".SH \"EXIT STATUS\"" ".SH EXAMPLES" ".PP\nUso: vortelix\\-cli" ".SH SUBCOMANDOS"
                ".SS \"dobra fdt\"" ".SS \"dobra velocidade\"" ".SS \"dobra fator\""
-               ".SS \"distancia\"")
+               ".SS \"distancia\"" ".SH ENVIRONMENT" "\\-\\-utc" "\\-\\-partida" "astro")
   string(FIND "${pagina}" "${trecho}" onde)
   if(onde EQUAL -1)
     message(FATAL_ERROR "the manual page lacks '${trecho}'")
@@ -61,6 +61,9 @@ completar("--ficcional" vortelix-cli estelar --fi)
 completar("--json" vortelix-cli dobra fdt --fator 9 --distancia 1 --j)
 completar("" vortelix-cli dobra fdt --fator 9 --fa)
 completar("--formato" vortelix-cli agora --watch --fo)
+completar("--partida" vortelix-cli dobra fdt --fator 9 --p)
+completar("--utc" vortelix-cli data 01/01/2000 --u)
+completar("astro" vortelix-cli data - --formato a)
 
 # Its examples in the one form it documents, pt_BR's, and a word on the locale.
 foreach(trecho "estelar 60346,250 \\fB\\-\\-referencia\\fR 04/02/2024"
