@@ -181,7 +181,7 @@ void Calendario(long long ano, long long mes, long long dia, std::string_view si
 
     const char s = sinal.empty() ? '+' : sinal[0];
     double movida = 0;
-    if (SoFalha("DeslocarEra", [&] { movida = Util::DeslocarEra(s, d); })) {
+    if (SoFalha("DeslocarEra", [&] { movida = Calc::DeslocarEra(s, d); })) {
         FUZZ_EXIGIR(DiaValido(movida), Texto(movida));
         FUZZ_EXIGIR(Util::DiaDaData(movida) == Util::DiaDaData(d) &&
                         Util::MesDaData(movida) == Util::MesDaData(d) &&

@@ -4,6 +4,8 @@
 
 #include "calc/result_of.h"
 #include "util/date_text.h"
+#include "util/format_settings.h"
+#include "util/number_text.h"
 
 #include <cmath>
 
@@ -32,6 +34,19 @@ Resultado<double> LerHoraDoDia(std::string_view texto)
     return ResultadoDe([&] { return Util::LerHora(texto); });
 }
 
+double DeslocarEra(char sinal, double data)
+{
+    const std::int32_t dia = Util::DiaDaData(data);
+    const std::int32_t mes = Util::MesDaData(data);
+    const std::int64_t ano = Util::AnoDaData(data);
+    const std::int64_t novoAno = sinal == '+' ? ano + 350 : ano - 350;
+    const std::string& sep = Util::Configuracao().separadorData;
+    // 29 February never lands on a leap year, and years past 9999 or below 1
+    // do not exist: the reader refuses both.
+    return Util::LerData(Util::InteiroParaTexto(dia) + sep + Util::InteiroParaTexto(mes) + sep +
+                         Util::TextoDoAno(novoAno));
+}
+
 Resultado<double> DataDoRelogio(double hoje, bool ficcional)
 {
     if (!ficcional)
@@ -41,7 +56,7 @@ Resultado<double> DataDoRelogio(double hoje, bool ficcional)
             Util::MesDaData(hoje) == 2 && Util::DiaDaData(hoje) == 29;
         const double dia =
             vinteENoveDeFevereiro ? Util::CodificarData(Util::AnoDaData(hoje), 2, 28) : hoje;
-        return Util::DeslocarEra('+', dia);
+        return DeslocarEra('+', dia);
     });
 }
 

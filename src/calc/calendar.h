@@ -37,6 +37,11 @@ Resultado<double> LerDataDoCalendario(std::string_view texto);
 // day; refused with the time reader's message.
 Resultado<double> LerHoraDoDia(std::string_view texto);
 
+// The same day and month 350 years later ('+') or earlier (any other sign),
+// at midnight, through the date texts. Throws Util::Falha for 29 February
+// and for years outside 1..9999, which the date reader refuses.
+double DeslocarEra(char sinal, double data);
+
 // The day the clock shows for today's date value: today itself, or with the
 // fictional switch on the same day 350 years later. 29 February has no such
 // day (350 is no multiple of 4), so it shows 28 February instead. Refused

@@ -264,7 +264,7 @@ void TAplicativo::OpcaoFormatoClick()
     // general error report.
     if (DataTerrestre->isEnabled())
         Mensagens::Exigir(
-            DefinirDataTerrestre(Util::DeslocarEra(ficcional ? '+' : '-', ValorDataTerrestre())));
+            DefinirDataTerrestre(Calc::DeslocarEra(ficcional ? '+' : '-', ValorDataTerrestre())));
     if (DataTerrestre->isEnabled() && HoraTerrestre->isEnabled())
         DataHoraTerrestreChange();
 }

@@ -234,18 +234,6 @@ std::int32_t MinutosDaHora(double hora)
     return CampoInteiro(TextoDaHora(hora), Configuracao().separadorHora, 1);
 }
 
-double DeslocarEra(char sinal, double data)
-{
-    const std::int32_t dia = DiaDaData(data);
-    const std::int32_t mes = MesDaData(data);
-    const std::int64_t ano = AnoDaData(data);
-    const std::int64_t novoAno = sinal == '+' ? ano + 350 : ano - 350;
-    const std::string& sep = Configuracao().separadorData;
-    // 29 February never lands on a leap year, and years past 9999 or below 1
-    // do not exist: the reader refuses both.
-    return LerData(InteiroParaTexto(dia) + sep + InteiroParaTexto(mes) + sep + TextoDoAno(novoAno));
-}
-
 double TextoParaHora(std::string_view texto)
 {
     try {

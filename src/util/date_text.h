@@ -48,10 +48,6 @@ std::int32_t AnoDaData(double data);
 std::int32_t HorasDaHora(double hora);
 std::int32_t MinutosDaHora(double hora);
 
-// The same day and month 350 years later ('+') or earlier (any other sign),
-// at midnight. Fails for 29 February and for years outside 1..9999.
-double DeslocarEra(char sinal, double data);
-
 // --- With fallbacks (never throw) ----------------------------------------
 
 // The year as a date text carries it: years 0..99 with four digits, so that

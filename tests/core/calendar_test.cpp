@@ -4,6 +4,7 @@
 #include "pt_br_conventions.h"
 #include "result_matchers.h"
 #include "util/date_text.h"
+#include "util/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,15 @@ using Calc::DiaDoCalendario;
 using Calc::kPrimeiraData;
 using Calc::kUltimaData;
 using Util::CodificarData;
+using Util::DataParaTexto;
+using Util::Falha;
 
 class Calendario : public ConvencoesPtBr {};
+
+double Hora(int h, int m, int s)
+{
+    return (h * 3600 + m * 60 + s) / 86400.0;
+}
 
 const char* const kForaDoCalendario =
     "Data fora do intervalo do calendário (14/09/1752 a 31/12/9999).";
@@ -124,6 +132,41 @@ TEST_F(Calendario, DataDoRelogio)
         SCOPED_TRACE(c.nome);
         EXPECT_THAT(DataDoRelogio(c.hoje, c.ficcional), c.esperado);
     }
+}
+
+TEST_F(Calendario, DeslocarEraMudaSoOAnoEDescartaAHora)
+{
+    struct Caso {
+        char sinal;
+        double data;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {'+', CodificarData(2004, 3, 5) + Hora(14, 30, 0), CodificarData(2354, 3, 5)},
+        {'-', CodificarData(2354, 3, 5), CodificarData(2004, 3, 5)},
+        {'+', CodificarData(9649, 12, 31), CodificarData(9999, 12, 31)},
+        {'-', CodificarData(351, 1, 1), CodificarData(1, 1, 1)},
+        {'x', CodificarData(2374, 2, 28), CodificarData(2024, 2, 28)}, // any other sign goes back
+        // Years below 100 come out as themselves, not moved into the two-digit
+        // window (which would put 5/3/10 in 2010).
+        {'-', CodificarData(360, 3, 5), CodificarData(10, 3, 5)},
+        {'-', CodificarData(449, 6, 15), CodificarData(99, 6, 15)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.sinal << ' ' << DataParaTexto(c.data));
+        EXPECT_EQ(Calc::DeslocarEra(c.sinal, c.data), c.esperado);
+    }
+}
+
+TEST_F(Calendario, DeslocarEraFalhaEm29DeFevereiroEForaDosAnos1a9999)
+{
+    EXPECT_THROW(Calc::DeslocarEra('+', CodificarData(2004, 2, 29)), Falha);
+    EXPECT_THROW(Calc::DeslocarEra('-', CodificarData(2356, 2, 29)), Falha);
+    EXPECT_THROW(Calc::DeslocarEra('+', CodificarData(9650, 1, 1)), Falha);
+    EXPECT_THROW(Calc::DeslocarEra('+', CodificarData(9999, 12, 31)), Falha);
+    EXPECT_THROW(Calc::DeslocarEra('-', CodificarData(350, 12, 31)), Falha); // year 0
+    EXPECT_THROW(Calc::DeslocarEra('-', CodificarData(1, 1, 1)), Falha);
+    EXPECT_THROW(Calc::DeslocarEra('+', NAN), Falha);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
+#include "calc/calendar.h"
 #include "pt_br_conventions.h"
 #include "util/civil_day.h"
 #include "util/date_text.h"
@@ -226,30 +227,6 @@ TEST_F(DataTexto, CamposDaDataEDaHora)
     EXPECT_THROW(Util::MinutosDaHora(NAN), Falha);
 }
 
-TEST_F(DataTexto, DeslocarEraMudaSoOAnoEDescartaAHora)
-{
-    struct Caso {
-        char sinal;
-        double data;
-        double esperado;
-    };
-    const Caso casos[] = {
-        {'+', CodificarData(2004, 3, 5) + Hora(14, 30, 0), CodificarData(2354, 3, 5)},
-        {'-', CodificarData(2354, 3, 5), CodificarData(2004, 3, 5)},
-        {'+', CodificarData(9649, 12, 31), CodificarData(9999, 12, 31)},
-        {'-', CodificarData(351, 1, 1), CodificarData(1, 1, 1)},
-        {'x', CodificarData(2374, 2, 28), CodificarData(2024, 2, 28)}, // any other sign goes back
-        // Years below 100 come out as themselves, not moved into the two-digit
-        // window (which would put 5/3/10 in 2010).
-        {'-', CodificarData(360, 3, 5), CodificarData(10, 3, 5)},
-        {'-', CodificarData(449, 6, 15), CodificarData(99, 6, 15)},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(testing::Message() << c.sinal << ' ' << DataParaTexto(c.data));
-        EXPECT_EQ(Util::DeslocarEra(c.sinal, c.data), c.esperado);
-    }
-}
-
 // Years 0..99 keep four digits, so that the reader takes them as written.
 TEST_F(DataTexto, TextoDoAnoEscapaDaJanelaDeDoisDigitos)
 {
@@ -265,17 +242,6 @@ TEST_F(DataTexto, TextoDoAnoEscapaDaJanelaDeDoisDigitos)
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(Util::TextoDoAno(c.ano), c.texto);
     }
-}
-
-TEST_F(DataTexto, DeslocarEraFalhaEm29DeFevereiroEForaDosAnos1a9999)
-{
-    EXPECT_THROW(Util::DeslocarEra('+', CodificarData(2004, 2, 29)), Falha);
-    EXPECT_THROW(Util::DeslocarEra('-', CodificarData(2356, 2, 29)), Falha);
-    EXPECT_THROW(Util::DeslocarEra('+', CodificarData(9650, 1, 1)), Falha);
-    EXPECT_THROW(Util::DeslocarEra('+', CodificarData(9999, 12, 31)), Falha);
-    EXPECT_THROW(Util::DeslocarEra('-', CodificarData(350, 12, 31)), Falha); // year 0
-    EXPECT_THROW(Util::DeslocarEra('-', CodificarData(1, 1, 1)), Falha);
-    EXPECT_THROW(Util::DeslocarEra('+', NAN), Falha);
 }
 
 TEST_F(DataTexto, FracaoParaHoraArredondaOsSegundosParaCimaComTransportes)
@@ -312,7 +278,7 @@ TEST_F(DataTexto, SeparadoresDeVariosBytes)
     EXPECT_EQ(Util::DiaDaData(data), 5);
     EXPECT_EQ(Util::MesDaData(data), 3);
     EXPECT_EQ(Util::AnoDaData(data), 2354);
-    EXPECT_EQ(Util::DeslocarEra('-', data), CodificarData(2004, 3, 5));
+    EXPECT_EQ(Calc::DeslocarEra('-', data), CodificarData(2004, 3, 5));
 
     EXPECT_EQ(HoraParaTexto(Hora(9, 7, 45)), "09\u223607\u223645");
     EXPECT_EQ(HoraParaTexto(NAN), "00\u223600\u223600");
