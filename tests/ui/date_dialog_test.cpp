@@ -21,7 +21,7 @@ const QString RecusaDiaJuliano =
 const QString RecusaDataEstelar = QStringLiteral(
     "A data fornecida está com o formato invalido!\nEntre com uma data com 5 dígitos.");
 
-class DialogoDataTest : public JanelaDeTeste {
+class DialogoDeData : public JanelaDeTeste {
   protected:
     TDialogoData& Dialogo() const { return *janela_->Dialogo(); }
 
@@ -44,7 +44,7 @@ class DialogoDataTest : public JanelaDeTeste {
     }
 };
 
-TEST_F(DialogoDataTest, ControlsHaveTheirPlacesAndTabOrder)
+TEST_F(DialogoDeData, ControlsHaveTheirPlacesAndTabOrder)
 {
     const TDialogoData& dialogo = Dialogo();
     EXPECT_FALSE(dialogo.isVisible()); // created hidden
@@ -104,7 +104,7 @@ TEST_F(DialogoDataTest, ControlsHaveTheirPlacesAndTabOrder)
     EXPECT_EQ(cadeia, (QList<QWidget*>{dialogo.BotaoOk, dialogo.BotaoCancelar, dialogo.EditData}));
 }
 
-TEST_F(DialogoDataTest, EachOpeningChoosesTheKindFromTheTextHandedIn)
+TEST_F(DialogoDeData, EachOpeningChoosesTheKindFromTheTextHandedIn)
 {
     // One dialog reused for every opening, switching kind both ways. The
     // caption is the name of the field the text came from.
@@ -134,7 +134,7 @@ TEST_F(DialogoDataTest, EachOpeningChoosesTheKindFromTheTextHandedIn)
     EXPECT_TRUE(Mensagens().isEmpty());
 }
 
-TEST_F(DialogoDataTest, KeyFilterLetsOnlyDigitsFullStopBackspaceAndTheExtraKeyThrough)
+TEST_F(DialogoDeData, KeyFilterLetsOnlyDigitsFullStopBackspaceAndTheExtraKeyThrough)
 {
     struct Caso {
         QString texto;
@@ -192,7 +192,7 @@ TEST_F(DialogoDataTest, KeyFilterLetsOnlyDigitsFullStopBackspaceAndTheExtraKeyTh
     EXPECT_TRUE(tecla.isNull()); // a refused key becomes the null character
 }
 
-TEST_F(DialogoDataTest, AcceptedEntriesCloseWithOkAndAreHandedBack)
+TEST_F(DialogoDeData, AcceptedEntriesCloseWithOkAndAreHandedBack)
 {
     struct Caso {
         QString texto;
@@ -214,7 +214,7 @@ TEST_F(DialogoDataTest, AcceptedEntriesCloseWithOkAndAreHandedBack)
     EXPECT_TRUE(Mensagens().isEmpty());
 }
 
-TEST_F(DialogoDataTest, RejectedEntryKeepsTheDialogOpenWithTheEntryAndFocusInTheEdit)
+TEST_F(DialogoDeData, RejectedEntryKeepsTheDialogOpenWithTheEntryAndFocusInTheEdit)
 {
     struct Caso {
         QString texto;
@@ -256,7 +256,7 @@ TEST_F(DialogoDataTest, RejectedEntryKeepsTheDialogOpenWithTheEntryAndFocusInThe
     }
 }
 
-TEST_F(DialogoDataTest, CorrectedEntryAfterRejectionIsAcceptedAndTheKindStaysFixed)
+TEST_F(DialogoDeData, CorrectedEntryAfterRejectionIsAcceptedAndTheKindStaysFixed)
 {
     const int resultado = Executar(QStringLiteral("53123,456"), [&] {
         Confirmar(QStringLiteral("2451545")); // a Julian day is no stardate here
@@ -268,7 +268,7 @@ TEST_F(DialogoDataTest, CorrectedEntryAfterRejectionIsAcceptedAndTheKindStaysFix
     EXPECT_EQ(Mensagens().first().texto, RecusaDataEstelar);
 }
 
-TEST_F(DialogoDataTest, EnterPressesOkWhileEscAndTheCloseBoxCancel)
+TEST_F(DialogoDeData, EnterPressesOkWhileEscAndTheCloseBoxCancel)
 {
     struct Caso {
         const char* nome;
@@ -303,7 +303,7 @@ TEST_F(DialogoDataTest, EnterPressesOkWhileEscAndTheCloseBoxCancel)
 // Opened, the dialog has its field focused with the old value selected: the
 // first digits typed replace it, and Enter confirms what was typed. Each
 // opening, also after one closed from its buttons.
-TEST_F(DialogoDataTest, OpensWithTheFieldFocusedAndItsTextSelectedForTyping)
+TEST_F(DialogoDeData, OpensWithTheFieldFocusedAndItsTextSelectedForTyping)
 {
     const std::pair<QString, QString> casos[] = {
         {QStringLiteral("2.460.345"), QStringLiteral("2460346")},

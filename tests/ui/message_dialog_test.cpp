@@ -87,7 +87,7 @@ void EsperarIguais(const MensagemExibida& real, const MensagemExibida& respondid
     EXPECT_EQ(respondida.botaoPadrao, real.botaoPadrao);
 }
 
-class MensagemTest : public ::testing::Test {
+class CaixaDeMensagem : public ::testing::Test {
   protected:
     struct Som {
         TipoMensagem tipo;
@@ -194,7 +194,7 @@ TEST(RespondedorModal, AWindowTheActionLeavesOpenFailsTheTestAndIsClosed)
 // The window tests read messages from the answerer: it must be given what the
 // real box shows, and the button it chooses must give what clicking that
 // button on the real box gives (-1: the close box).
-TEST_F(MensagemTest, TheAnswererIsShownWhatTheRealBoxShowsAndItsChoiceActsAsAClick)
+TEST_F(CaixaDeMensagem, TheAnswererIsShownWhatTheRealBoxShowsAndItsChoiceActsAsAClick)
 {
     struct Caso {
         TipoMensagem tipo;
@@ -243,7 +243,7 @@ TEST_F(MensagemTest, TheAnswererIsShownWhatTheRealBoxShowsAndItsChoiceActsAsACli
 
 // --- Mensagem -------------------------------------------------------------
 
-TEST_F(MensagemTest, CaptionIconAndSoundFollowTheKind)
+TEST_F(CaixaDeMensagem, CaptionIconAndSoundFollowTheKind)
 {
     struct Caso {
         TipoMensagem tipo;
@@ -288,7 +288,7 @@ TEST_F(MensagemTest, CaptionIconAndSoundFollowTheKind)
     }
 }
 
-TEST_F(MensagemTest, OkAloneGivesOneForEnterEscAndClickAndCancelForTheCloseBox)
+TEST_F(CaixaDeMensagem, OkAloneGivesOneForEnterEscAndClickAndCancelForTheCloseBox)
 {
     struct Caso {
         const char* nome;
@@ -310,7 +310,7 @@ TEST_F(MensagemTest, OkAloneGivesOneForEnterEscAndClickAndCancelForTheCloseBox)
     }
 }
 
-TEST_F(MensagemTest, YesNoCancelInBitOrderWithYesDefaultAndCancelForEsc)
+TEST_F(CaixaDeMensagem, YesNoCancelInBitOrderWithYesDefaultAndCancelForEsc)
 {
     const ConjuntoBotoes conjunto = BotaoSim | BotaoNao | BotaoCancelar;
     auto mostrar = [conjunto] {
@@ -337,7 +337,7 @@ TEST_F(MensagemTest, YesNoCancelInBitOrderWithYesDefaultAndCancelForEsc)
         ResultadoNao);
 }
 
-TEST_F(MensagemTest, EveryButtonCarriesItsResultAndHelpLeavesTheDialogOpen)
+TEST_F(CaixaDeMensagem, EveryButtonCarriesItsResultAndHelpLeavesTheDialogOpen)
 {
     const ConjuntoBotoes todos = 0x7FF;
     const QStringList textos{QStringLiteral("&Sim"),
@@ -376,7 +376,7 @@ TEST_F(MensagemTest, EveryButtonCarriesItsResultAndHelpLeavesTheDialogOpen)
     }
 }
 
-TEST_F(MensagemTest, DefaultAndCancelButtonsFallBackInOrder)
+TEST_F(CaixaDeMensagem, DefaultAndCancelButtonsFallBackInOrder)
 {
     auto mostrar = [](ConjuntoBotoes conjunto) {
         return [conjunto] {
@@ -402,7 +402,7 @@ TEST_F(MensagemTest, DefaultAndCancelButtonsFallBackInOrder)
               ResultadoCancelar);
 }
 
-TEST_F(MensagemTest, CarriageReturnsBreakLinesLongLinesWrapAndTheBoxIsCentred)
+TEST_F(CaixaDeMensagem, CarriageReturnsBreakLinesLongLinesWrapAndTheBoxIsCentred)
 {
     const QString longa = QString(QStringLiteral("palavra ")).repeated(80);
     ComCaixa(
@@ -427,7 +427,7 @@ TEST_F(MensagemTest, CarriageReturnsBreakLinesLongLinesWrapAndTheBoxIsCentred)
         });
 }
 
-TEST_F(MensagemTest, DialogIsDisposedOfOnlyOnceBackInTheEventLoop)
+TEST_F(CaixaDeMensagem, DialogIsDisposedOfOnlyOnceBackInTheEventLoop)
 {
     QPointer<QMessageBox> caixa;
     ComCaixa(
@@ -444,7 +444,7 @@ TEST_F(MensagemTest, DialogIsDisposedOfOnlyOnceBackInTheEventLoop)
 
 // --- General error report -------------------------------------------------
 
-TEST_F(MensagemTest, UncaughtFailureOfAHandlerIsShownAndTheHandlerReturns)
+TEST_F(CaixaDeMensagem, UncaughtFailureOfAHandlerIsShownAndTheHandlerReturns)
 {
     auto tratador = Mensagens::Protegido([](int valor) {
         if (valor > 0) {
