@@ -19,14 +19,13 @@ Usage: atspi_calculations.py PROGRAM WINDOW_TEXTS. Exit codes: 0 passed,
 import os
 import subprocess
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from atspi_names import TITULO, aplicacao_do_processo, ligar_acessibilidade, percorrer  # noqa: E402
+from atspi_names import TITULO, aplicacao_do_processo, ate, ligar_acessibilidade, percorrer  # noqa: E402
 
 PRAZO = 10  # seconds to wait for any one sign
 
@@ -60,13 +59,10 @@ def linha(linhas, tipo, entradas):
 
 
 def esperar(condicao, o_que, prazo=PRAZO):
-    fim = time.monotonic() + prazo
-    while time.monotonic() < fim:
-        resultado = condicao()
-        if resultado:
-            return resultado
-        time.sleep(0.1)
-    raise Falha(f"timed out waiting for {o_que}")
+    resultado = ate(condicao, prazo, 0.1)
+    if not resultado:
+        raise Falha(f"timed out waiting for {o_que}")
+    return resultado
 
 
 def mostrando(objeto):

@@ -64,9 +64,21 @@ def ligar_acessibilidade():
         pular(f"the AT-SPI bus cannot start on this session bus: {erro.message}")
 
 
-def aplicacao_do_processo(pid, prazo):
+def ate(condicao, prazo, intervalo=0.2):
+    """Asks condicao until it gives a true value, which it returns, or until
+    prazo seconds have passed (None): the one deadline poll of these checks."""
     fim = time.monotonic() + prazo
-    while time.monotonic() < fim:
+    while True:
+        resultado = condicao()
+        if resultado:
+            return resultado
+        if time.monotonic() >= fim:
+            return None
+        time.sleep(intervalo)
+
+
+def aplicacao_do_processo(pid, prazo):
+    def achar():
         area = Atspi.get_desktop(0)
         for i in range(area.get_child_count()):
             app = area.get_child_at_index(i)
@@ -75,18 +87,14 @@ def aplicacao_do_processo(pid, prazo):
                     janela = app.get_child_at_index(j)
                     if janela is not None and janela.get_name() == TITULO:
                         return app
-        time.sleep(0.2)
-    return None
+        return None
+    return ate(achar, prazo)
 
 
 def esperar_data_por_extenso(janela, prazo):
-    fim = time.monotonic() + prazo
-    while time.monotonic() < fim:
-        for objeto, _ in percorrer(janela):
-            if objeto.get_role_name() == "label" and DATA_POR_EXTENSO.match(objeto.get_name()):
-                return True
-        time.sleep(0.2)
-    return False
+    return bool(ate(lambda: any(objeto.get_role_name() == "label"
+                                and DATA_POR_EXTENSO.match(objeto.get_name())
+                                for objeto, _ in percorrer(janela)), prazo))
 
 
 def abas_de(lista):
@@ -104,12 +112,7 @@ def selecionar(aba, prazo=10):
     if aba.get_n_actions() == 0:
         return False
     aba.do_action(0)
-    fim = time.monotonic() + prazo
-    while time.monotonic() < fim:
-        if aba.get_parent().get_name() == aba.get_name():
-            return True
-        time.sleep(0.1)
-    return False
+    return bool(ate(lambda: aba.get_parent().get_name() == aba.get_name(), prazo, 0.1))
 
 
 def conferir(janela, vistos):
