@@ -19,9 +19,9 @@ QString TextoSobre()
         QString::fromUtf8(Plataforma::kTituloDoPrograma) + QStringLiteral(" versão ") +
             QString::fromUtf8(kVersaoDoPrograma),
         QString(),
-        QStringLiteral("Autor: Equipe Vortelix"),
-        QStringLiteral("Contato: vortelix@example.org"),
-        QStringLiteral("Todos os direitos reservados."),
+        QStringLiteral("Autor: ") + QString::fromUtf8(kAutorDoPrograma),
+        QStringLiteral("Contato: ") + QString::fromUtf8(kContatoDoPrograma),
+        QStringLiteral("Licença: GPL 3 ou posterior. Sem nenhuma garantia."),
         QString(),
         QStringLiteral("* Data Estelar:"),
         QString(),
