@@ -137,7 +137,7 @@ void DeclararAgora(CLI::App& app, Leitura& l)
               "texto: os textos da janela (padrão); curto: só a data estelar; waybar: o JSON do "
               "módulo custom do waybar (text, tooltip, class)",
               "texto|curto|waybar")
-            ->check(CLI::IsMember({"texto", "curto", "waybar"}));
+            ->check(CLI::IsMember({"texto", "curto", "waybar"}).description(""));
     Json(agora, l)->excludes(formato);
 }
 
