@@ -44,13 +44,19 @@ foreach(_tamanho 48 256)
           RENAME vortelix.png)
 endforeach()
 
-# The release that project() names is the newest one of the metainfo and, in
-# a tree with debian/ (not the upstream tarball), the upstream part of the
-# newest Debian changelog entry.
+# The release that project() names is the newest one of the metainfo and of
+# the upstream changelog (CHANGELOG.md) and, in a tree with debian/ (not the
+# upstream tarball), the upstream part of the newest Debian changelog entry.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/vortelix.metainfo.xml.in _metainfo)
 string(REGEX MATCH "<release version=\"[^\"]*\"" _lancamento "${_metainfo}")
 if(NOT _lancamento STREQUAL "<release version=\"${PROJECT_VERSION}\"")
   message(FATAL_ERROR "The metainfo's newest release is ${_lancamento}, not version "
+                      "${PROJECT_VERSION} of project()")
+endif()
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md _novidades REGEX "^## ")
+list(GET _novidades 0 _novidade)
+if(NOT _novidade MATCHES "^## ${PROJECT_VERSION} ")
+  message(FATAL_ERROR "CHANGELOG.md starts with \"${_novidade}\", not with version "
                       "${PROJECT_VERSION} of project()")
 endif()
 set(_changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
