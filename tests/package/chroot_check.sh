@@ -156,6 +156,7 @@ declare -A esperado=(
 ./usr/share/icons/hicolor/256x256/apps/vortelix.png
 ./usr/share/icons/hicolor/48x48/apps/vortelix.png
 ./usr/share/icons/hicolor/scalable/apps/vortelix.svg
+./usr/share/lintian/overrides/vortelix
 ./usr/share/man/man1/vortelix.1.gz
 ./usr/share/metainfo/$id.metainfo.xml"
   [vortelix-cli]="./usr/bin/vortelix-cli
@@ -164,6 +165,7 @@ declare -A esperado=(
 ./usr/share/doc/vortelix-cli/changelog.Debian.gz
 ./usr/share/doc/vortelix-cli/changelog.gz
 ./usr/share/doc/vortelix-cli/copyright
+./usr/share/lintian/overrides/vortelix-cli
 ./usr/share/man/man1/vortelix-cli.1.gz"
 )
 desempacotado=$trabalho/desempacotado
