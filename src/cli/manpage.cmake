@@ -5,7 +5,10 @@
 # subcommand's help are added as sections. help2man dates the page by
 # SOURCE_DATE_EPOCH when it is set.
 #
-#   cmake -DPROGRAMA=<vortelix-cli> -DHELP2MAN=<help2man> -DSAIDA=<page.1> -P manpage.cmake
+# The contact (identity.cmake) is where bugs go.
+#
+#   cmake -DPROGRAMA=<vortelix-cli> -DHELP2MAN=<help2man> -DSAIDA=<page.1>
+#         -DCONTATO=<name and address> -P manpage.cmake
 
 set(subcomandos agora data dia-juliano estelar "dobra fdt" "dobra ftd" "dobra dtf" distancia)
 
@@ -43,6 +46,8 @@ valor que não é do tipo pedido (uma data estelar como 1e300).
 Erro de leitura ou escrita: a saída padrão não pôde ser escrita (disco cheio,
 por exemplo) ou a entrada padrão não pôde ser lida. Uma saída fechada por quem
 lê (um \\fBhead\\fR no fim de um pipe) termina o programa sem mensagem.
+[REPORTING BUGS]
+${CONTATO}
 [SEE ALSO]
 .BR vortelix (1)
 [SUBCOMANDOS]
