@@ -54,8 +54,8 @@ constexpr char kSemSessaoGrafica[] =
 
 constexpr char kUso[] = "Uso: vortelix [--help | --version]\n";
 
+// --help: the usage line, then this.
 constexpr char kAjuda[] =
-    "Uso: vortelix [--help | --version]\n"
     "Calculadora Zendralítica: datas estelares, dobra espacial e distâncias, numa\n"
     "janela que fica na área de notificação. Sem argumentos, abre a janela; se o\n"
     "programa já está rodando, mostra a janela dele.\n"
@@ -70,6 +70,7 @@ std::optional<int> LerArgumentos(int argc, char** argv)
     if (argc <= 1)
         return std::nullopt;
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kUso, stdout);
         std::fputs(kAjuda, stdout);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
