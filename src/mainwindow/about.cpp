@@ -21,7 +21,7 @@ QString TextoSobre()
         QString(),
         QStringLiteral("Autor: ") + QString::fromUtf8(kAutorDoPrograma),
         QStringLiteral("Contato: ") + QString::fromUtf8(kContatoDoPrograma),
-        QStringLiteral("Licença: GPL 3 ou posterior. Sem nenhuma garantia."),
+        QStringLiteral("Licença GPL 3 ou posterior, sem garantia."),
         QString(),
         QStringLiteral("* Data Estelar:"),
         QString(),

@@ -36,7 +36,7 @@ TEST(TextoSobre, NineteenLinesUnderTheTitleAndTheBuildsVersion)
         << linhas[0].toStdString();
     EXPECT_TRUE(linhas[3].contains(u'@')) << "no contact address: " << linhas[3].toStdString();
     // The rights line names the licence and says that there is no warranty.
-    EXPECT_EQ(linhas[4], QStringLiteral("Licença: GPL 3 ou posterior. Sem nenhuma garantia."));
+    EXPECT_EQ(linhas[4], QStringLiteral("Licença GPL 3 ou posterior, sem garantia."));
     // Single blank lines part the paragraphs.
     EXPECT_FALSE(linhas.last().isEmpty());
     for (int i = 1; i < linhas.size(); ++i) {
