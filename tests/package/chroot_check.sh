@@ -196,14 +196,19 @@ for programa in vortelix vortelix-cli; do
 done
 rm -rf "$desempacotado"
 
-etapa "lintian --pedantic on the source and binary packages"
+etapa "lintian --pedantic on the .dsc, the .changes and the .debs"
 em apt-get install -qq lintian >"$trabalho/lintian-install.log" 2>&1
 # Errors and warnings fail; pedantic and informational tags are shown, each
-# either fixed or overridden with its reason in debian/.
-if ! em sh -c "cd /build && lintian --pedantic --display-info --show-overrides \
-       --fail-on error,warning fonte/vortelix_$versao.dsc a/*.changes a/*.deb" 2>&1 |
-  { grep -v '^running with root privileges' || true; }; then
-  echo "FAIL: lintian reports errors or warnings"
+# either fixed or overridden with its reason in debian/. The overrides are
+# shown too ("O:"), and lintian's own --fail-on would count the overridden
+# ones, so the tags that fail are read from its report.
+codigo=0
+em sh -c "cd /build && lintian --pedantic --display-info --show-overrides --fail-on none \
+       fonte/vortelix_$versao.dsc a/*.changes a/*.deb" >"$trabalho/lintian.log" 2>&1 || codigo=$?
+relatorio=$(grep -v '^running with root privileges' "$trabalho/lintian.log" || true)
+[ -z "$relatorio" ] || echo "$relatorio"
+if [ "$codigo" -ne 0 ] || grep -qE '^[EW]: ' <<<"$relatorio"; then
+  echo "FAIL: lintian reports errors or warnings, or did not run (exit code $codigo)"
   falhas=$((falhas + 1))
 fi
 
