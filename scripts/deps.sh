@@ -14,7 +14,7 @@ VORTELIX_PACKAGES=(
   desktop-file-utils appstream
   xvfb xauth qt6ct
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-  dpkg-dev lintian
+  dpkg-dev lintian reuse licensecheck git xz-utils
   debhelper debootstrap disorderfs diffoscope-minimal
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev
   openbox trayer

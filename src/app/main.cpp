@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Start: one instance per user, the main window (which makes its notification
 // icon and date entry dialog right after its first paint), the event loop. A
-// further start asks the running instance to show its window and ends. Exit
-// code 0 on every path but two: without a display, or without a private place
-// for the single-instance lock, the program says so and ends with 1. A failure
-// of the start or of the loop as a whole ends the program silently.
+// further start asks the running instance to show its window and ends.
+// --help and --version print and end before anything else, with or without a
+// display; any other argument is a usage error (exit code 2). Otherwise the
+// exit code is 0 on every path but two: without a display, or without a
+// private place for the single-instance lock, the program says so and ends
+// with 1. A failure of the start or of the loop as a whole ends the program
+// silently.
 #include "desktop/locale_setup.h"
 #include "desktop/program.h"
 #include "desktop/show_request.h"
@@ -13,6 +16,7 @@
 #include "desktop/window_placement.h"
 #include "mainwindow/main_window.h"
 #include "messages/error_report.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QDate>
@@ -20,10 +24,12 @@
 #include <QList>
 #include <QLocale>
 #include <QPair>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -46,10 +52,55 @@ constexpr char kSemLugarParaOBloqueio[] =
 constexpr char kSemSessaoGrafica[] =
     "vortelix: a Calculadora Zendralítica precisa de uma sessão gráfica (X11 ou Wayland).\n";
 
+constexpr char kUso[] = "Uso: vortelix [--help | --version]\n";
+
+// --help: the usage line, then this.
+constexpr char kAjuda[] =
+    "Calculadora Zendralítica: datas estelares, dobra espacial e distâncias, numa\n"
+    "janela que fica na área de notificação. Sem argumentos, abre a janela; se o\n"
+    "programa já está rodando, mostra a janela dele.\n"
+    "\n"
+    "  --help     mostra esta ajuda e termina\n"
+    "  --version  mostra a versão e termina\n";
+
+// The arguments, read before anything else: the exit code when they end the
+// program, nothing when it starts.
+std::optional<int> LerArgumentos(int argc, char** argv)
+{
+    if (argc <= 1)
+        return std::nullopt;
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kUso, stdout);
+        std::fputs(kAjuda, stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("vortelix %s\n", kVersaoDoPrograma);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+    std::fputs(kUso, stderr);
+    return 2;
+}
+
+// The platform plugin that Qt looked for and did not find ("wayland" where
+// qt6-wayland is missing), from the messages held back while connecting.
+QString PluginAusente(const QList<QPair<QtMsgType, QString>>& mensagens)
+{
+    static const QRegularExpression naoEncontrado(
+        QStringLiteral("Could not find the Qt platform plugin \"([^\"]+)\""));
+    for (const auto& mensagem : mensagens) {
+        const QRegularExpressionMatch achado = naoEncontrado.match(mensagem.second);
+        if (achado.hasMatch())
+            return achado.captured(1);
+    }
+    return {};
+}
+
 // Without a display Qt ends the process with a fatal message and a core dump.
 // While the application connects, its messages are held back: a fatal one
-// becomes one line saying what is missing and exit code 1; after a successful
-// start the held ones go out as usual.
+// becomes one line saying what is missing (the session, or the platform
+// plugin Qt did not find) and exit code 1; after a successful start the held
+// ones go out as usual.
 class ConexaoComATela {
   public:
     ConexaoComATela() { anterior_ = qInstallMessageHandler(&Reter); }
@@ -64,7 +115,18 @@ class ConexaoComATela {
     static void Reter(QtMsgType tipo, const QMessageLogContext&, const QString& mensagem)
     {
         if (tipo == QtFatalMsg) {
-            std::fputs(kSemSessaoGrafica, stderr);
+            const QString plugin = PluginAusente(retidas_);
+            if (plugin.isEmpty()) {
+                std::fputs(kSemSessaoGrafica, stderr);
+            } else {
+                const QString pacote = plugin == QLatin1String("wayland")
+                                           ? QStringLiteral(" (pacote qt6-wayland)")
+                                           : QString();
+                std::fprintf(stderr,
+                             "vortelix: a Calculadora Zendralítica precisa de uma sessão gráfica "
+                             "(X11 ou Wayland); falta o plugin de plataforma \"%s\" do Qt%s.\n",
+                             plugin.toUtf8().constData(), pacote.toUtf8().constData());
+            }
             std::_Exit(1);
         }
         retidas_.append({tipo, mensagem});
@@ -97,6 +159,8 @@ bool SemTela()
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> fim = LerArgumentos(argc, argv))
+        return *fim;
     try {
         // A further start ends here, before touching the display: no window,
         // no icon, no message; the running instance shows its window.
@@ -120,6 +184,9 @@ int main(int argc, char** argv)
         std::optional<ConexaoComATela> conexao(std::in_place);
         QApplication aplicacao(argc, argv);
         conexao.reset();
+        // The window belongs to the desktop entry of this id: Wayland's app id,
+        // and the desktop file that docks and task bars look up.
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(kIdDoAplicativo));
 
         Desktop::AplicarConvencoes(QLocale::system(), QDate::currentDate().year());
         // Qt's own texts (edit menus, calendar) in the program's language.

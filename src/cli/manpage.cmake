@@ -7,10 +7,11 @@
 #
 # The program runs in the pt_BR.UTF-8 locale of LOCALES (built by localedef),
 # whatever the build's environment: the page is the same on every build, and
-# its examples are in the one form that it documents, pt_BR's.
+# its examples are in the one form that it documents, pt_BR's. The contact
+# (identity.cmake) is where bugs go.
 #
 #   cmake -DPROGRAMA=<vortelix-cli> -DHELP2MAN=<help2man> -DLOCALES=<folder>
-#         -DSAIDA=<page.1> -P manpage.cmake
+#         -DSAIDA=<page.1> -DCONTATO=<name and address> -P manpage.cmake
 
 # One locale whatever the build's environment, so that the page is the same
 # on every build; help2man runs the program in it too.
@@ -102,6 +103,8 @@ suas regras para cada data: o horário de verão e a hora média local dos anos
 antigos. A data juliana astronômica e a MJD de \\fB\\-\\-formato astro\\fR e de
 \\fB\\-\\-json\\fR são sempre do instante em UT; \\fB\\-\\-utc\\fR lê e mostra a data e a
 hora em UTC.
+[REPORTING BUGS]
+${CONTATO}
 [SEE ALSO]
 .BR vortelix (1)
 [SUBCOMANDOS]

@@ -20,9 +20,9 @@ QString TextoSobre()
         QString::fromUtf8(Desktop::kTituloDoPrograma) + QStringLiteral(" versão ") +
             QString::fromUtf8(kVersaoDoPrograma),
         QString(),
-        QStringLiteral("Autor: Equipe Vortelix"),
-        QStringLiteral("Contato: vortelix@example.org"),
-        QStringLiteral("Todos os direitos reservados."),
+        QStringLiteral("Autor: ") + QString::fromUtf8(kAutorDoPrograma),
+        QStringLiteral("Contato: ") + QString::fromUtf8(kContatoDoPrograma),
+        QStringLiteral("Licença GPL 3 ou posterior, sem garantia."),
         QString(),
         QStringLiteral("* Data Estelar:"),
         QString(),

@@ -256,6 +256,8 @@ TEST(LinhaDeComando, HelpIsInPortugueseWithExamples)
         EXPECT_THAT(e.saida, HasSubstr("Mostra esta ajuda"));
         for (const char* ingles : {"Usage", "OPTIONS", "Print this help", "REQUIRED"})
             EXPECT_THAT(e.saida, Not(HasSubstr(ingles)));
+        // No validator's description glued to a type name ("texto|curto|waybar:{...}").
+        EXPECT_THAT(e.saida, Not(HasSubstr(":{")));
     }
     EXPECT_EQ(Cli({"--version"}).saida, "vortelix-cli " VORTELIX_VERSION "\n");
 }

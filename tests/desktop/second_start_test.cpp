@@ -3,7 +3,8 @@
 // A further start brings the running instance's window back: the real
 // program on a private X server (Xvfb) with the openbox window manager, with
 // and without a notification area (trayer). The window's state is read from
-// the X server as the desktop sees it.
+// the X server as the desktop sees it. And the window names the desktop
+// entry's StartupWMClass in its WM_CLASS, which ties it to its launcher.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
@@ -373,6 +375,40 @@ TEST_F(SegundoInicio, AFurtherStartWhileTheWindowIsShownRaisesAndPlacesIt)
     EXPECT_TRUE(Esperar([&] { return Acima(janela, outra) && NoCanto(janela); }))
         << "the window stays below, or away from its corner";
     EXPECT_TRUE(Visivel(janela));
+}
+
+// The value of a key of the desktop entry's [Desktop Entry] group.
+QString ValorDaEntrada(const char* chave)
+{
+    QFile arquivo(QStringLiteral(VORTELIX_DESKTOP_ENTRY));
+    if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream leitura(&arquivo);
+    const QString prefixo = QString::fromLatin1(chave) + QLatin1Char('=');
+    bool noGrupo = false;
+    for (QString linha; leitura.readLineInto(&linha);) {
+        if (linha.startsWith(QLatin1Char('[')))
+            noGrupo = linha == QStringLiteral("[Desktop Entry]");
+        else if (noGrupo && linha.startsWith(prefixo))
+            return linha.mid(prefixo.size());
+    }
+    return {};
+}
+
+TEST_F(SegundoInicio, TheWindowsClassIsTheDesktopEntrysStartupWMClass)
+{
+    const QString classe = ValorDaEntrada("StartupWMClass");
+    ASSERT_FALSE(classe.isEmpty()) << "no StartupWMClass in " VORTELIX_DESKTOP_ENTRY;
+    const Window janela = IniciarPrograma();
+    ASSERT_NE(janela, None);
+    XClassHint dica{};
+    ASSERT_NE(XGetClassHint(x_, janela, &dica), 0) << "the window has no WM_CLASS";
+    const QByteArray instancia = dica.res_name;
+    XFree(dica.res_name);
+    XFree(dica.res_class);
+    // The instance part: a launcher matches StartupWMClass against it (as
+    // GNOME Shell does first), and it is ASCII, as the entry's strings must be.
+    EXPECT_EQ(QString::fromLatin1(instancia), classe);
 }
 
 } // namespace

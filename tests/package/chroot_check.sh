@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Equipe Vortelix
-# Builds the Debian package as a build daemon would and checks it as Debian
-# does, from a copy of the source tree:
+# Builds the Debian packages as a build daemon would and checks them as Debian
+# does, from the source package made of the upstream tarball (scripts/release:
+# the committed tree without debian/) and the tree's debian/:
 #  1. a fresh Debian 12 chroot (debootstrap, buildd variant) with only the
 #     source package's Build-Depends installed, as an unprivileged user;
 #     debhelper's CMake build uses CMake's default generator (Unix Makefiles)
 #     and dh_auto_test runs the build-time tests;
-#  2. the packages' files, then lintian --pedantic on the source and binary
-#     packages: any error or warning fails;
+#  2. the packages' files (vortelix-cli without Qt), then lintian --pedantic
+#     on the .dsc, the .changes and every .deb: any error or warning fails;
 #  3. autopkgtest on the installed packages (debian/tests), in the chroot;
 #  4. a second build under other conditions (build path, order of directory
 #     entries, time, time zone, umask, locale, user, host name, kernel version,
@@ -82,13 +83,22 @@ EOF
 em useradd --create-home construtor
 em useradd --create-home outro
 
-etapa "Source package from the tree"
-versao=$(cd "$fonte" && dpkg-parsechangelog -S Version)
-pasta=vortelix-${versao%-*}
-mkdir -p "$raiz/build/fonte/$pasta"
-tar -C "$fonte" --exclude=./build --exclude=./.git -cf - . | tar -C "$raiz/build/fonte/$pasta" -xf -
+etapa "Upstream tarball (scripts/release) and source package"
+versao=$(dpkg-parsechangelog -l "$fonte/debian/changelog" -S Version)
+upstream=${versao%-*}
+pasta=vortelix-$upstream
+# As root in a tree of another user's: git accepts it for this run.
+GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0='*' \
+  "$fonte/scripts/release" "$trabalho/lancamento" >/dev/null
+orig=vortelix_$upstream.orig.tar.xz
+mkdir -p "$raiz/build/fonte"
+cp "$trabalho/lancamento/$orig" "$raiz/build/fonte/"
+tar -C "$raiz/build/fonte" -xJf "$raiz/build/fonte/$orig"
+tar -C "$fonte" -cf - debian | tar -C "$raiz/build/fonte/$pasta" -xf -
 em sh -c "cd /build/fonte && dpkg-source --build $pasta >/dev/null"
+rm -rf "${raiz:?}/build/fonte/$pasta"
 dsc=/build/fonte/vortelix_$versao.dsc
+echo "$orig: $(sha256sum <"$raiz/build/fonte/$orig" | cut -c1-16)...; $(basename "$dsc")"
 em chown -R construtor:construtor /build
 
 etapa "Build dependencies from $dsc"
@@ -132,35 +142,52 @@ grep -E '^[0-9]+% tests passed|tests failed out of|Total Test time' "$trabalho/b
 mapfile -t debs < <(cd "$raiz/build/a" && ls ./*.deb)
 echo "Built: ${debs[*]}"
 
-etapa "The package's files"
+etapa "The packages' files"
 falhas=0
-pacote=$raiz/build/a/vortelix_${versao}_$(em dpkg --print-architecture).deb
-esperado=(
-  ./usr/bin/vortelix
-  ./usr/bin/vortelix-cli
-  ./usr/share/applications/org.example.vortelix.desktop
-  ./usr/share/bash-completion/completions/vortelix-cli
-  ./usr/share/doc/vortelix/changelog.gz
-  ./usr/share/doc/vortelix/copyright
-  ./usr/share/icons/hicolor/256x256/apps/vortelix.png
-  ./usr/share/icons/hicolor/48x48/apps/vortelix.png
-  ./usr/share/icons/hicolor/scalable/apps/vortelix.svg
-  ./usr/share/man/man1/vortelix-cli.1.gz
-  ./usr/share/man/man1/vortelix.1.gz
-  ./usr/share/metainfo/org.example.vortelix.metainfo.xml
+arquitetura=$(em dpkg --print-architecture)
+id=$(sed -n 's/^set(VORTELIX_ID "\(.*\)")$/\1/p' "$fonte/identity.cmake")
+declare -A esperado=(
+  [vortelix]="./usr/bin/vortelix
+./usr/share/applications/$id.desktop
+./usr/share/doc/vortelix/README.md.gz
+./usr/share/doc/vortelix/changelog.Debian.gz
+./usr/share/doc/vortelix/changelog.gz
+./usr/share/doc/vortelix/copyright
+./usr/share/icons/hicolor/256x256/apps/vortelix.png
+./usr/share/icons/hicolor/48x48/apps/vortelix.png
+./usr/share/icons/hicolor/scalable/apps/vortelix.svg
+./usr/share/lintian/overrides/vortelix
+./usr/share/man/man1/vortelix.1.gz
+./usr/share/metainfo/$id.metainfo.xml"
+  [vortelix-cli]="./usr/bin/vortelix-cli
+./usr/share/bash-completion/completions/vortelix-cli
+./usr/share/doc/vortelix-cli/README.md.gz
+./usr/share/doc/vortelix-cli/changelog.Debian.gz
+./usr/share/doc/vortelix-cli/changelog.gz
+./usr/share/doc/vortelix-cli/copyright
+./usr/share/lintian/overrides/vortelix-cli
+./usr/share/man/man1/vortelix-cli.1.gz"
 )
-conteudo=$(dpkg-deb --contents "$pacote" | awk '$1 !~ /^d/ {print $6}' | sort)
-echo "$conteudo"
-for arquivo in "${esperado[@]}"; do
-  grep -qxF "$arquivo" <<<"$conteudo" || {
-    echo "FAIL: the package lacks $arquivo"
+desempacotado=$trabalho/desempacotado
+for nome in vortelix vortelix-cli; do
+  pacote=$raiz/build/a/${nome}_${versao}_$arquitetura.deb
+  conteudo=$(dpkg-deb --contents "$pacote" | awk '$1 !~ /^d/ {print $6}' | sort)
+  echo "$nome:"
+  echo "$conteudo"
+  [ "$conteudo" = "$(sort <<<"${esperado[$nome]}")" ] || {
+    echo "FAIL: $nome holds other files than:"
+    echo "${esperado[$nome]}"
     falhas=$((falhas + 1))
   }
+  dpkg-deb --field "$pacote" Depends Recommends
+  # Both programs use the shared C++ runtime, which Debian's updates reach.
+  dpkg-deb --extract "$pacote" "$desempacotado"
 done
-dpkg-deb --field "$pacote" Depends Recommends
-# Both programs use the shared C++ runtime, which Debian's updates reach.
-desempacotado=$trabalho/desempacotado
-dpkg-deb --extract "$pacote" "$desempacotado"
+cli=$raiz/build/a/vortelix-cli_${versao}_$arquitetura.deb
+if dpkg-deb --field "$cli" Depends | grep -i qt; then
+  echo "FAIL: vortelix-cli depends on Qt"
+  falhas=$((falhas + 1))
+fi
 for programa in vortelix vortelix-cli; do
   readelf --dynamic "$desempacotado/usr/bin/$programa" | grep -qF '[libstdc++.so.6]' || {
     echo "FAIL: $programa does not load the shared C++ runtime (libstdc++.so.6)"
@@ -169,14 +196,19 @@ for programa in vortelix vortelix-cli; do
 done
 rm -rf "$desempacotado"
 
-etapa "lintian --pedantic on the source and binary packages"
+etapa "lintian --pedantic on the .dsc, the .changes and the .debs"
 em apt-get install -qq lintian >"$trabalho/lintian-install.log" 2>&1
 # Errors and warnings fail; pedantic and informational tags are shown, each
-# either fixed or overridden with its reason in debian/.
-if ! em sh -c "cd /build && lintian --pedantic --display-info --show-overrides \
-       --fail-on error,warning fonte/vortelix_$versao.dsc a/*.deb" 2>&1 |
-  { grep -v '^running with root privileges' || true; }; then
-  echo "FAIL: lintian reports errors or warnings"
+# either fixed or overridden with its reason in debian/. The overrides are
+# shown too ("O:"), and lintian's own --fail-on would count the overridden
+# ones, so the tags that fail are read from its report.
+codigo=0
+em sh -c "cd /build && lintian --pedantic --display-info --show-overrides --fail-on none \
+       fonte/vortelix_$versao.dsc a/*.changes a/*.deb" >"$trabalho/lintian.log" 2>&1 || codigo=$?
+relatorio=$(grep -v '^running with root privileges' "$trabalho/lintian.log" || true)
+[ -z "$relatorio" ] || echo "$relatorio"
+if [ "$codigo" -ne 0 ] || grep -qE '^[EW]: ' <<<"$relatorio"; then
+  echo "FAIL: lintian reports errors or warnings, or did not run (exit code $codigo)"
   falhas=$((falhas + 1))
 fi
 

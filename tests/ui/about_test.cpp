@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
-// The About message: its 19 lines under the program's title and version, its
-// sections named after the pages, and the ways to open it (F1 with or without
-// modifiers from any control, the tray menu's "Sobre").
+// The About message: its 19 lines under the program's title and version, the
+// credit lines (the licence and its lack of warranty) each on one line of the
+// box, its sections named after the pages, and the ways to open it (F1 with
+// or without modifiers from any control, the tray menu's "Sobre").
 #include "window_fixture.h"
 
 #include "desktop/program.h"
@@ -11,6 +12,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -31,9 +34,9 @@ TEST(TextoSobre, NineteenLinesUnderTheTitleAndTheBuildsVersion)
         << linhas[0].toStdString();
     EXPECT_TRUE(linhas[0].endsWith(QLatin1Char(' ') + QString::fromUtf8(kVersaoDoPrograma)))
         << linhas[0].toStdString();
-    EXPECT_TRUE(std::any_of(linhas.cbegin(), linhas.cend(), [](const QString& linha) {
-        return linha.contains(u'@');
-    })) << "no contact address";
+    EXPECT_TRUE(linhas[3].contains(u'@')) << "no contact address: " << linhas[3].toStdString();
+    // The rights line names the licence and says that there is no warranty.
+    EXPECT_EQ(linhas[4], QStringLiteral("Licença GPL 3 ou posterior, sem garantia."));
     // Single blank lines part the paragraphs.
     EXPECT_FALSE(linhas.last().isEmpty());
     for (int i = 1; i < linhas.size(); ++i) {
@@ -50,6 +53,26 @@ void EsperarSobre(const MensagemExibida& mensagem)
     EXPECT_EQ(mensagem.botoes, QStringList{QStringLiteral("&Ok")});
     EXPECT_EQ(mensagem.texto.split(QLatin1Char('\n')).size(), 19);
     EXPECT_EQ(mensagem.texto, QString(TextoSobre()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+TEST_F(Sobre, TheTitleAndCreditLinesFitTheBoxWithoutWrapping)
+{
+    respondedor_.UsarCaixas(RespondedorModal::Caixas::Reais);
+    respondedor_.DefinirAcao([](QWidget* janela) {
+        auto* caixa = qobject_cast<QMessageBox*>(janela);
+        ASSERT_NE(caixa, nullptr);
+        const auto* rotulo = caixa->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(rotulo, nullptr);
+        const QStringList linhas = TextoSobre().split(QLatin1Char('\r'));
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(linhas[i].toStdString());
+            EXPECT_LE(rotulo->fontMetrics().horizontalAdvance(linhas[i]),
+                      rotulo->contentsRect().width());
+        }
+        caixa->buttons().at(0)->click();
+    });
+    janela_->BotaoSobreClick();
+    ASSERT_EQ(Mensagens().size(), 1);
 }
 
 TEST_F(Sobre, ItsSectionsAreNamedAfterThePages)

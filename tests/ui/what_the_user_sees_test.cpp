@@ -2,10 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // What a user sees and does beyond the figures: long results read from their
 // start, a click into a picker's section then digits replaces that section,
-// and a start without a display says why it ends.
+// a start without a display (or without Qt's Wayland plugin) says why it
+// ends, and the program's arguments.
 #include "window_fixture.h"
 
+#include "version.h"
+
+#include <QDir>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -218,6 +223,91 @@ TEST(ProgramaSemTela, SaysSoInOneLineAndEndsWithCodeOne)
         EXPECT_EQ(erro.count(QLatin1Char('\n')), 1) << erro.toStdString();
         EXPECT_TRUE(erro.contains(QStringLiteral("sessão gráfica"))) << erro.toStdString();
     }
+}
+
+// Without a display but with a Wayland one named, Qt looks for its Wayland
+// platform plugin: where qt6-wayland is missing, the line names the plugin.
+TEST(ProgramaSemTela, OnWaylandWithoutItsPluginNamesThePlugin)
+{
+    QTemporaryDir execucao;
+    ASSERT_TRUE(execucao.isValid());
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* variavel : {"DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        ambiente.remove(QString::fromLatin1(variavel));
+    ambiente.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-de-ninguem"));
+    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucao.path());
+    QProcess programa;
+    programa.setProcessEnvironment(ambiente);
+    programa.start(QStringLiteral(VORTELIX_BINARY), {});
+    ASSERT_TRUE(programa.waitForFinished(20000));
+    EXPECT_EQ(programa.exitCode(), 1);
+    const QString erro = QString::fromUtf8(programa.readAllStandardError());
+    EXPECT_EQ(erro.count(QLatin1Char('\n')), 1) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QStringLiteral("sessão gráfica"))) << erro.toStdString();
+    const bool temPlugin =
+        !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+             .entryList({QStringLiteral("libqwayland*")})
+             .isEmpty();
+    if (!temPlugin) {
+        EXPECT_TRUE(erro.contains(QStringLiteral("plugin de plataforma \"wayland\" do Qt (pacote "
+                                                 "qt6-wayland)")))
+            << erro.toStdString();
+    }
+}
+
+// --help and --version answer with a display and without one, before the
+// lock or the display is touched; anything else is a usage error.
+TEST(ProgramaSemTela, HelpAndVersionPrintAndEndOtherArgumentsAreAUsageError)
+{
+    QTemporaryDir execucao;
+    ASSERT_TRUE(execucao.isValid());
+    QProcessEnvironment semTela = QProcessEnvironment::systemEnvironment();
+    for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        semTela.remove(QString::fromLatin1(variavel));
+    semTela.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucao.path());
+    QProcessEnvironment comTela = semTela;
+    comTela.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    const QString uso = QStringLiteral("Uso: vortelix [--help | --version]\n");
+    struct Caso {
+        QStringList argumentos;
+        int codigo;
+        QString saida; // the start of standard output
+        QString erros;
+    };
+    const Caso casos[] = {
+        {{QStringLiteral("--version")},
+         0,
+         QStringLiteral("vortelix ") + QString::fromUtf8(kVersaoDoPrograma) + QLatin1Char('\n'),
+         {}},
+        {{QStringLiteral("--help")}, 0, uso, {}},
+        {{QStringLiteral("--versao")}, 2, {}, uso},
+        {{QStringLiteral("-h")}, 2, {}, uso},
+        {{QStringLiteral("--version"), QStringLiteral("--help")}, 2, {}, uso},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen")}, 2, {}, uso},
+        {{QString()}, 2, {}, uso},
+    };
+    for (const QProcessEnvironment& ambiente : {semTela, comTela}) {
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(
+                testing::Message()
+                << caso.argumentos.join(QLatin1Char(' ')).toStdString()
+                << (ambiente.contains(QStringLiteral("QT_QPA_PLATFORM")) ? " with" : " without")
+                << " a display");
+            QProcess programa;
+            programa.setProcessEnvironment(ambiente);
+            programa.start(QStringLiteral(VORTELIX_BINARY), caso.argumentos);
+            ASSERT_TRUE(programa.waitForFinished(20000));
+            EXPECT_EQ(programa.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(programa.exitCode(), caso.codigo);
+            const QString saida = QString::fromUtf8(programa.readAllStandardOutput());
+            EXPECT_TRUE(caso.saida.isEmpty() ? saida.isEmpty() : saida.startsWith(caso.saida))
+                << saida.toStdString();
+            EXPECT_EQ(QString::fromUtf8(programa.readAllStandardError()), caso.erros);
+        }
+    }
+    // Nothing was started: no lock was taken.
+    EXPECT_TRUE(QDir(execucao.path()).isEmpty());
 }
 
 } // namespace
