@@ -177,11 +177,20 @@ int Calcular(const Pedido& p, Relogio& relogio)
     return kRecusado;
 }
 
+// `agora` alone, the call a shell prompt or a status bar repeats, asks for
+// a request's defaults: it is answered without building the parser, which
+// would otherwise be the greater part of the program's own start-up.
+bool SoAgora(int argc, char** argv)
+{
+    return argc == 2 && std::strcmp(argv[1], "agora") == 0;
+}
+
 int Pedir(int argc, char** argv, Relogio& relogio)
 {
     if (const auto aviso = AplicarConvencoesDoLocale())
         Mensagem(*aviso);
-    const Analise analise = AnalisarArgumentos(argc, argv);
+    const Analise analise =
+        SoAgora(argc, argv) ? Analise{Pedido{}, kPronto} : AnalisarArgumentos(argc, argv);
     if (!analise.pedido)
         return analise.codigo;
     const Pedido& pedido = *analise.pedido;
