@@ -32,10 +32,11 @@ bench_compilar() {
   bench_instalar
   cmake -S "$bench_raiz" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DVORTELIX_TESTS=OFF >/dev/null
-  cmake --build "$bench_build" -j 2 --target vortelix first_paint vortelix_floor >/dev/null
+  cmake --build "$bench_build" -j 2 --target vortelix first_paint cpu_time vortelix_floor >/dev/null
   bench_vortelix=$bench_build/src/vortelix
   bench_floor=$bench_build/bench/vortelix_floor
   bench_watcher=$bench_build/bench/first_paint
+  bench_cpu_time=$bench_build/bench/cpu_time
 }
 
 bench_pids=()
