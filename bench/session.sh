@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # Sourced by bench/startup and bench/idle: builds the program, the first-paint
-# watcher and the floor programs (Release, build/bench), and starts a private
+# watcher, cpu_time and the floor programs (Release, build/bench, or the
+# directory VORTELIX_BENCH_BUILD names), and starts a private
 # desktop for them: Xvfb with -noreset, a D-Bus session bus of its own, the
 # openbox window manager and the trayer notification area. Everything started
 # here is ended when the script exits.
