@@ -9,11 +9,17 @@
 #   2. astronomical time: the same dates through `vortelix-cli data - --utc
 #      --formato astro` (Julian Date, MJD, ISO 8601 in UTC) and through
 #      `date -u -f -` with the seconds since 1970 and ISO 8601;
-#   3. start-up: `vortelix-cli agora` against `date +%s`, with hyperfine
-#      (installed from Debian when missing) or, failing that, a loop.
+#   3. start-up: `vortelix-cli agora` against its floor, a C++ hello world
+#      built with the same compiler, flags and runtime (bench/cli_floor.cpp,
+#      target vortelix_cli_floor, looked for in the build of vortelix-cli),
+#      and against `date +%s`: wall time with hyperfine (installed from
+#      Debian when missing) or, failing that, a loop; then the instructions
+#      each runs, the dynamic loader's included, under valgrind's callgrind
+#      (installed when missing), in pt_BR.UTF-8 and in the C locale.
 # Programs run interleaved after a warm-up; the figures are medians. A second
 # vortelix-cli (an earlier build, say) is measured in the same run beside the
-# first, for before and after figures side by side.
+# first, for before and after figures side by side. ROUNDS 0 leaves out the
+# bulk conversion.
 #
 #   bench/cli_throughput.sh [path/to/vortelix-cli] [rounds] [path/to/earlier/vortelix-cli]
 set -euo pipefail
@@ -24,6 +30,8 @@ rodadas=${2:-5}
 antes=${3:-}
 linhas=1000000
 [ -x "$cli" ] || { echo "no $cli: build it first (cmake --build ...)" >&2; exit 1; }
+piso=$(dirname "$cli")/../../bench/vortelix_cli_floor
+[ -x "$piso" ] || { echo "no $piso: build it first (--target vortelix_cli_floor)" >&2; exit 1; }
 [ -z "$antes" ] || [ -x "$antes" ] || { echo "no $antes" >&2; exit 1; }
 
 trabalho=$(mktemp -d)
@@ -38,6 +46,7 @@ fi
 export LC_ALL=C TZ=UTC
 pt=(env LC_ALL=pt_BR.UTF-8)
 
+if [ "$rodadas" -gt 0 ]; then
 # Random Julian days into Gregorian dates (Fliegel and Van Flandern), with a
 # random time: dd/mm/yyyy hh:mm:ss for vortelix-cli, yyyy-mm-dd hh:mm:ss for date.
 awk -v n=$linhas -v br="$trabalho/datas.txt" -v iso="$trabalho/datas-iso.txt" 'BEGIN {
@@ -106,35 +115,66 @@ echo "astronomical time, the same dates in UTC, median of $rodadas:"
 echo "  vortelix-cli data - --utc --formato astro   ${m_astro} s   (${t_astro[*]})"
 echo "  date -u -f - '$formato_astro'      ${m_date_astro} s   (${t_date_astro[*]})"
 echo "  vortelix-cli is $(awk -v a="$m_date_astro" -v b="$m_astro" 'BEGIN { printf "%.2f", a / b }') x as fast as GNU date"
+fi
 
 if ! command -v hyperfine >/dev/null; then
   sudo=()
   [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null && sudo=(sudo)
   { "${sudo[@]}" apt-get install -y -qq hyperfine >/dev/null 2>&1; } || true
 fi
-echo "start-up:"
+echo "start-up, wall time (load $(cut -d' ' -f1-3 /proc/loadavg)):"
+comandos=("$cli agora" "$piso" 'date +%s')
+[ -z "$antes" ] || comandos+=("$antes agora")
 if command -v hyperfine >/dev/null; then
-  comandos=("$cli agora" 'date +%s')
-  [ -z "$antes" ] || comandos+=("$antes agora")
   LC_ALL=pt_BR.UTF-8 hyperfine -N --warmup 50 --runs 1000 --export-csv "$trabalho/h.csv" \
-    "${comandos[@]}" >/dev/null
+    "${comandos[@]}" >/dev/null 2>"$trabalho/hyperfine.log"
   # command,mean,stddev,median,...: the medians, in seconds
-  awk -F, 'NR == 2 { c = $4 } NR == 3 { d = $4 } NR == 4 { e = $4 } END {
-    printf "  vortelix-cli agora    %.2f ms median (hyperfine, 1000 runs)\n", c * 1000
-    printf "  date +%%s              %.2f ms median\n", d * 1000
-    printf "  vortelix-cli agora takes %.2f x the time of date +%%s\n", c / d
-    if (e) printf "  earlier build         %.2f ms median, %.2f x the time of date +%%s\n", e * 1000, e / d
-  }' "$trabalho/h.csv"
+  awk -F, 'NR > 1 { print $4 }' "$trabalho/h.csv" >"$trabalho/medianas"
+  fonte="hyperfine median of 1000 runs"
 else
   vezes=1000
-  t1=$(segundos "${pt[@]}" bash -c "for i in \$(seq $vezes); do \"$cli\" agora; done")
-  t2=$(segundos "${pt[@]}" bash -c "for i in \$(seq $vezes); do date +%s; done")
-  t3=0
-  [ -z "$antes" ] || t3=$(segundos "${pt[@]}" bash -c "for i in \$(seq $vezes); do \"$antes\" agora; done")
-  awk -v a="$t1" -v b="$t2" -v e="$t3" -v n="$vezes" 'BEGIN {
-    printf "  vortelix-cli agora    %.3f ms each (loop of %d)\n", a * 1000 / n, n
-    printf "  date +%%s              %.3f ms each\n", b * 1000 / n
-    printf "  vortelix-cli agora takes %.2f x the time of date +%%s\n", a / b
-    if (e > 0) printf "  earlier build         %.3f ms each, %.2f x the time of date +%%s\n", e * 1000 / n, e / b
-  }'
+  for comando in "${comandos[@]}"; do
+    segundos "${pt[@]}" bash -c "for i in \$(seq $vezes); do $comando; done" |
+      awk -v n="$vezes" '{ print $1 / n }'
+  done >"$trabalho/medianas"
+  fonte="mean of a loop of $vezes"
 fi
+awk -v fonte="$fonte" 'NR == 1 { c = $1 } NR == 2 { p = $1 } NR == 3 { d = $1 } NR == 4 { e = $1 } END {
+  printf "  vortelix-cli agora    %.2f ms (%s): %.2f x the floor, %.2f x date +%%s\n", c * 1000, fonte, c / p, c / d
+  printf "  C++ floor             %.2f ms\n", p * 1000
+  printf "  date +%%s              %.2f ms\n", d * 1000
+  if (e) printf "  earlier build         %.2f ms: %.2f x the floor, %.2f x date +%%s\n", e * 1000, e / p, e / d
+}' "$trabalho/medianas"
+
+# Instructions, which the machine's load does not change: one run of each
+# under callgrind, whose count includes the dynamic loader.
+if ! command -v valgrind >/dev/null; then
+  sudo=()
+  [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null && sudo=(sudo)
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends valgrind >/dev/null
+fi
+instrucoes() { # locale command... : the instructions the command runs
+  # shellcheck disable=SC2068 # the command is words on purpose
+  env LC_ALL="$1" valgrind --tool=callgrind --callgrind-out-file="$trabalho/cg.out" ${@:2} \
+    >/dev/null 2>&1
+  awk '/^(summary|totals):/ { print $2; exit }' "$trabalho/cg.out"
+}
+echo
+echo "start-up, instructions (callgrind, the dynamic loader's included)"
+echo
+echo "| program | pt_BR.UTF-8 | × floor | × date +%s | C | × floor | × date +%s |"
+echo "|---|---|---|---|---|---|---|"
+nomes=("vortelix-cli agora" "C++ floor" "date +%s")
+[ -z "$antes" ] || nomes+=("earlier build")
+for local in pt_BR.UTF-8 C; do
+  for comando in "${comandos[@]}"; do
+    instrucoes "$local" "$comando"
+  done >"$trabalho/instrucoes-$local"
+done
+for i in "${!nomes[@]}"; do
+  paste "$trabalho/instrucoes-pt_BR.UTF-8" "$trabalho/instrucoes-C" | awk -v i=$((i + 1)) \
+    -v nome="${nomes[i]}" 'NR == i { a = $1; b = $2 } NR == 2 { pa = $1; pb = $2 }
+      NR == 3 { da = $1; db = $2 } END {
+      printf "| %s | %.2f M | %.2f | %.2f | %.2f M | %.2f | %.2f |\n", nome, a / 1e6, a / pa, a / da,
+        b / 1e6, b / pb, b / db }'
+done

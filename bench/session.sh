@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Equipe Vortelix
 # Sourced by bench/startup and bench/idle: builds the program, the first-paint
-# watcher and the floor programs (Release, build/bench), and starts a private
+# watcher, cpu_time and the floor programs (Release, build/bench, or the
+# directory VORTELIX_BENCH_BUILD names), and starts a private
 # desktop for them: Xvfb with -noreset, a D-Bus session bus of its own, the
 # openbox window manager and the trayer notification area. Everything started
 # here is ended when the script exits.
@@ -32,10 +33,11 @@ bench_compilar() {
   bench_instalar
   cmake -S "$bench_raiz" -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DVORTELIX_TESTS=OFF >/dev/null
-  cmake --build "$bench_build" -j 2 --target vortelix first_paint vortelix_floor >/dev/null
+  cmake --build "$bench_build" -j 2 --target vortelix first_paint cpu_time vortelix_floor >/dev/null
   bench_vortelix=$bench_build/src/vortelix
   bench_floor=$bench_build/bench/vortelix_floor
   bench_watcher=$bench_build/bench/first_paint
+  bench_cpu_time=$bench_build/bench/cpu_time
 }
 
 bench_pids=()

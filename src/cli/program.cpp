@@ -10,7 +10,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Cli {
 
@@ -21,11 +23,30 @@ void Mensagem(const std::string& texto)
     std::fprintf(stderr, "%s: %s\n", kPrograma, TextoDaMensagem(texto).c_str());
 }
 
+// `agora` alone, the call a shell prompt or a status bar repeats, asks for
+// a request's defaults: it is answered without building the parser, which
+// would otherwise be the greater part of the program's own start-up.
+std::optional<Pedido> SoAgora(int argc, char** argv)
+{
+    if (argc != 2 || std::string_view(argv[1]) != "agora")
+        return std::nullopt;
+    for (const Subcomando& subcomando : Subcomandos()) {
+        if (subcomando.nome == "agora") {
+            Pedido pedido;
+            pedido.subcomando = &subcomando;
+            return pedido;
+        }
+    }
+    return std::nullopt;
+}
+
 int Pedir(int argc, char** argv, Relogio& relogio)
 {
     if (const auto aviso = AplicarConvencoesDoLocale())
         Mensagem(*aviso);
-    const Analise analise = AnalisarArgumentos(argc, argv, relogio);
+    std::optional<Pedido> agora = SoAgora(argc, argv);
+    const Analise analise =
+        agora ? Analise{std::move(agora), kPronto} : AnalisarArgumentos(argc, argv, relogio);
     if (!analise.pedido)
         return analise.codigo;
     const int codigo = analise.pedido->subcomando->calcular(*analise.pedido, relogio);

@@ -154,6 +154,9 @@ TEST(LinhaDeComando, AgoraShowsThePageInAutomaticMode)
     Execucao e = Executar({"agora"}, Ambiente("2024-03-05T23:59:59"));
     EXPECT_EQ(e.codigo, 0);
     EXPECT_EQ(e.saida, "2.460.375\t60375,999\tTerça-feira, 05 de março de 2024.\n");
+    // `agora` alone, answered without the parser, is `agora` with its defaults.
+    EXPECT_EQ(Executar({"agora", "--formato", "texto"}, Ambiente("2024-03-05T23:59:59")).saida,
+              e.saida);
     // The fictional clock runs 350 years ahead; 29 February shows the 28th.
     e = Executar({"agora", "--ficcional"}, Ambiente("2024-02-29T12:00:00"));
     EXPECT_EQ(e.saida, Cli({"data", "28/02/2374", "12:00", "--ficcional"}).saida);

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <memory>
 
@@ -84,6 +85,35 @@ TEST_F(CampoDeHoraNoRelogio, AfterEachTickEveryReadingIsTheClocksTime)
         Tique();
         DefinirComoOCodigo(gemeo.get(), hora);
         ConferirLeituras(hora, gemeo.get());
+    }
+}
+
+// A tick repaints the picker's text field alone, not its frame and arrows;
+// what the window then holds on screen is, pixel for pixel, the text field
+// painted afresh. The times change their last digit, their last two, a
+// middle digit, all of them, and run through "11", which some fonts kern.
+TEST_F(CampoDeHoraNoRelogio, OnScreenAfterTicksIsTheFieldPaintedAfresh)
+{
+    Mostrar();
+    QLineEdit* texto = Texto(janela_->HoraTerrestre);
+    const QTime horas[] = {QTime(13, 14, 15), QTime(13, 14, 16), QTime(13, 14, 19),
+                           QTime(13, 14, 20), QTime(13, 15, 0),  QTime(13, 59, 59),
+                           QTime(14, 0, 0),   QTime(11, 11, 10), QTime(11, 11, 11),
+                           QTime(21, 11, 11), QTime(20, 47, 9),  QTime(5, 36, 28)};
+    for (const QTime hora : horas) {
+        SCOPED_TRACE(hora.toString().toStdString());
+        AjustarRelogio(QDate(2024, 5, 17), hora);
+        Tique();
+        QApplication::processEvents();
+        const QRect area(texto->mapTo(janela_.get(), QPoint(0, 0)), texto->size());
+        const QImage naTela =
+            janela_->screen()
+                ->grabWindow(janela_->winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage afresco = texto->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(naTela.size(), afresco.size());
+        EXPECT_EQ(naTela, afresco);
     }
 }
 
