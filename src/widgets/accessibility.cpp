@@ -5,6 +5,7 @@
 #include "widgets/date_field.h"
 #include "widgets/glyph_button.h"
 #include "widgets/spinner.h"
+#include "widgets/time_field.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -16,6 +17,8 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace Controles {
 
@@ -146,23 +149,23 @@ class CaixaDeMarcarAcessivel : public QAccessibleWidget {
     QCheckBox* Caixa() const { return static_cast<QCheckBox*>(widget()); }
 };
 
-// The date picker is the spin box Qt presents (role, value, text, editable
-// text, the last two those of its text field), plus what a combo box has for
-// its list: the action "ShowMenu" that opens or closes its drop-down
-// calendar, and the states expandable and expanded (while the calendar
-// shows). The calendar opens once the call has been answered, like a glyph
-// button's click.
-class CampoDeDataAcessivel : public QAccessibleWidget,
-                             public QAccessibleValueInterface,
-                             public QAccessibleTextInterface,
-                             public QAccessibleEditableTextInterface {
+// A date or time picker is the spin box Qt presents: role, value, text and
+// editable text, the last two those of its text field, read as Qt's line
+// edit interface reads them (Qt makes none for a spin box's own field). An
+// edit (a new value or text) is made once the call has been answered, as a
+// glyph button's click: the picker's change recalculates the page, which may
+// bring a message, whose modal loop would otherwise hold the reader's call.
+// Edits made in a row apply in that order, each to the text the one before
+// left; a picker disabled by then (the clock sets it) takes none.
+class SeletorAcessivel : public QAccessibleWidget,
+                         public QAccessibleValueInterface,
+                         public QAccessibleTextInterface,
+                         public QAccessibleEditableTextInterface {
   public:
-    explicit CampoDeDataAcessivel(CampoDeData* campo)
-        : QAccessibleWidget(campo, QAccessible::SpinBox)
+    explicit SeletorAcessivel(QAbstractSpinBox* seletor)
+        : QAccessibleWidget(seletor, QAccessible::SpinBox)
     {
     }
-
-    CampoDeData* Campo() const { return static_cast<CampoDeData*>(widget()); }
 
     void* interface_cast(QAccessible::InterfaceType tipo) override
     {
@@ -181,60 +184,25 @@ class CampoDeDataAcessivel : public QAccessibleWidget,
     QString text(QAccessible::Text tipo) const override
     {
         if (tipo == QAccessible::Value)
-            return Campo()->text();
+            return Seletor()->text();
         return QAccessibleWidget::text(tipo);
     }
 
-    QAccessible::State state() const override
+    // The value, as Qt gives it for any spin box (a date or time picker has
+    // no "value" property, so this is empty, as for a stock one).
+    QVariant currentValue() const override { return Seletor()->property("value"); }
+    void setCurrentValue(const QVariant& valor) override
     {
-        QAccessible::State estado = QAccessibleWidget::state();
-        estado.expandable = true;
-        estado.expanded = Campo()->CalendarioAberto();
-        return estado;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList nomes = QAccessibleWidget::actionNames();
-        if (Campo()->isEnabled())
-            nomes.append(showMenuAction());
-        return nomes;
-    }
-
-    void doAction(const QString& acao) override
-    {
-        if (acao != showMenuAction()) {
-            QAccessibleWidget::doAction(acao);
-            return;
-        }
-        QPointer<CampoDeData> campo(Campo());
-        // Opens the calendar, or closes it when open, as for a combo box.
-        QTimer::singleShot(0, campo, [campo] {
-            if (campo && campo->CalendarioAberto())
-                campo->FecharCalendario();
-            else if (campo)
-                campo->AbrirCalendario();
+        QPointer<QAbstractSpinBox> seletor(Seletor());
+        QTimer::singleShot(0, seletor, [seletor, valor] {
+            if (seletor && seletor->isEnabled())
+                seletor->setProperty("value", valor);
         });
     }
+    QVariant maximumValue() const override { return Seletor()->property("maximum"); }
+    QVariant minimumValue() const override { return Seletor()->property("minimum"); }
+    QVariant minimumStepSize() const override { return Seletor()->property("stepSize"); }
 
-    QStringList keyBindingsForAction(const QString& acao) const override
-    {
-        if (acao == showMenuAction())
-            return {QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText),
-                    QKeySequence(Qt::Key_F4).toString(QKeySequence::NativeText)};
-        return QAccessibleWidget::keyBindingsForAction(acao);
-    }
-
-    // The value, as Qt gives it for any spin box (a date picker has no
-    // "value" property, so this is empty, as for a stock one).
-    QVariant currentValue() const override { return Campo()->property("value"); }
-    void setCurrentValue(const QVariant& valor) override { Campo()->setProperty("value", valor); }
-    QVariant maximumValue() const override { return Campo()->property("maximum"); }
-    QVariant minimumValue() const override { return Campo()->property("minimum"); }
-    QVariant minimumStepSize() const override { return Campo()->property("stepSize"); }
-
-    // The text is that of the text field, read and edited as Qt's line edit
-    // interface does it (Qt makes none for a spin box's own field).
     void addSelection(int inicio, int fim) override { setSelection(0, inicio, fim); }
     QString attributes(int posicao, int* inicio, int* fim) const override
     {
@@ -295,19 +263,87 @@ class CampoDeDataAcessivel : public QAccessibleWidget,
     }
     void deleteText(int inicio, int fim) override
     {
-        Linha()->setText(Linha()->text().remove(inicio, fim - inicio));
+        EditarAposAChamada([inicio, fim](QString& texto) { texto.remove(inicio, fim - inicio); });
     }
-    void insertText(int posicao, const QString& texto) override
+    void insertText(int posicao, const QString& novo) override
     {
-        Linha()->setText(Linha()->text().insert(posicao, texto));
+        EditarAposAChamada([posicao, novo](QString& texto) { texto.insert(posicao, novo); });
     }
-    void replaceText(int inicio, int fim, const QString& texto) override
+    void replaceText(int inicio, int fim, const QString& novo) override
     {
-        Linha()->setText(Linha()->text().replace(inicio, fim - inicio, texto));
+        EditarAposAChamada(
+            [inicio, fim, novo](QString& texto) { texto.replace(inicio, fim - inicio, novo); });
     }
 
+  protected:
+    QAbstractSpinBox* Seletor() const { return static_cast<QAbstractSpinBox*>(widget()); }
+
   private:
-    QLineEdit* Linha() const { return Campo()->findChild<QLineEdit*>(); }
+    QLineEdit* Linha() const { return Seletor()->findChild<QLineEdit*>(); }
+
+    void EditarAposAChamada(std::function<void(QString&)> editar)
+    {
+        QPointer<QAbstractSpinBox> seletor(Seletor());
+        QTimer::singleShot(0, seletor, [seletor, editar = std::move(editar)] {
+            if (!seletor || !seletor->isEnabled())
+                return;
+            QLineEdit* linha = seletor->findChild<QLineEdit*>();
+            QString texto = linha->text();
+            editar(texto);
+            linha->setText(texto);
+        });
+    }
+};
+
+// The date picker adds what a combo box has for its list: the action
+// "ShowMenu" that opens or closes its drop-down calendar, and the states
+// expandable and expanded (while the calendar shows). The calendar opens once
+// the call has been answered, like a glyph button's click.
+class CampoDeDataAcessivel : public SeletorAcessivel {
+  public:
+    explicit CampoDeDataAcessivel(CampoDeData* campo) : SeletorAcessivel(campo) {}
+
+    CampoDeData* Campo() const { return static_cast<CampoDeData*>(widget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.expandable = true;
+        estado.expanded = Campo()->CalendarioAberto();
+        return estado;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList nomes = QAccessibleWidget::actionNames();
+        if (Campo()->isEnabled())
+            nomes.append(showMenuAction());
+        return nomes;
+    }
+
+    void doAction(const QString& acao) override
+    {
+        if (acao != showMenuAction()) {
+            QAccessibleWidget::doAction(acao);
+            return;
+        }
+        QPointer<CampoDeData> campo(Campo());
+        // Opens the calendar, or closes it when open, as for a combo box.
+        QTimer::singleShot(0, campo, [campo] {
+            if (campo && campo->CalendarioAberto())
+                campo->FecharCalendario();
+            else if (campo)
+                campo->AbrirCalendario();
+        });
+    }
+
+    QStringList keyBindingsForAction(const QString& acao) const override
+    {
+        if (acao == showMenuAction())
+            return {QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText),
+                    QKeySequence(Qt::Key_F4).toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(acao);
+    }
 };
 
 // A tab widget hands the focus to its tab bar, which is what a screen reader
@@ -339,6 +375,8 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto)
         return new CaixaDeMarcarAcessivel(caixa);
     if (auto* campo = qobject_cast<CampoDeData*>(objeto))
         return new CampoDeDataAcessivel(campo);
+    if (auto* campo = qobject_cast<CampoDeHora*>(objeto))
+        return new SeletorAcessivel(campo);
     if (auto* paginas = qobject_cast<QTabWidget*>(objeto))
         return new PaginasAcessiveis(paginas);
     // Qt presents a window made of a plain QWidget as a bare client area,

@@ -6,9 +6,10 @@
 // the helper below, this file gives the up-down spinner its role (a spin
 // button whose actions step the bound edit), the glyph buttons a press action
 // that answers the reader before the click runs, CaixaDeMarcar a toggle action
-// that does the same, the date picker the action that opens its calendar, and
-// the main window, a plain widget, the role of a window; Qt picks these up
-// from the application's start.
+// that does the same, the date and time pickers an editable text whose edits
+// are made once the reader's call has been answered, the date picker the
+// action that opens its calendar, and the main window, a plain widget, the
+// role of a window; Qt picks these up from the application's start.
 
 #include <QCheckBox>
 #include <QString>

@@ -3,7 +3,8 @@
 #pragma once
 // CampoDeHora: a time picker whose text costs little to rewrite, for a picker
 // that code sets every second (the clock it follows). It looks, reads, edits
-// and answers a screen reader as a QTimeEdit does; two things are cheaper:
+// and answers a screen reader as a QTimeEdit does, save that the reader's
+// edits are made once its call has been answered; two things are cheaper:
 // - DefinirHora sets a valid time without parsing the text back: QTimeEdit
 //   formats the value itself, so checking that text again can only accept it.
 // - Once the picker has been painted, its text is laid out without OpenType

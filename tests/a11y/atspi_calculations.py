@@ -240,6 +240,22 @@ def calculos(app, janela, linhas):
     conferir(dia_juliano, juliano_antes, "Julian day")
     esperar(lambda: habilitado(dia_juliano), "the Julian day enabled")
 
+    print("-- Data Estelar: the pickers set with the fictional switch on")
+    acionar(opcao)
+    responder_mensagem(app, "Informação", ANO_INFERIOR)
+    # Each picker's new text answers at once; then the page is recalculated,
+    # and the year before 2324 brings its message.
+    [estelar] = linha(linhas, "ficcional", ["04/07/2300", "12:00"])
+    escrever(data, "04/07/2300")
+    responder_mensagem(app, "Informação", ANO_INFERIOR)
+    conferir(data, "04/07/2300", "date")
+    escrever(hora, "12:00:00")
+    responder_mensagem(app, "Informação", ANO_INFERIOR)
+    conferir(hora, "12:00:00", "time")
+    conferir(objeto(janela, "text", "Data Estelar"), estelar, "fictional stardate")
+    acionar(opcao)
+    conferir(data, "04/07/1950", "date back")
+
     aba(janela, "Dobra Espacial")
     print("-- Dobra Espacial / FDT")
     tempo, multiplo, real = linha(linhas, "fdt", ["2", "10"])

@@ -7,7 +7,9 @@
 #include "window_fixture.h"
 
 #include "calc/fictional_stardate.h"
+#include "widgets/date_field.h"
 #include "widgets/spinner.h"
+#include "widgets/time_field.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -358,6 +360,85 @@ TEST_F(Acessibilidade, TheCheckBoxsToggleRunsItsHandlerOnceAfterTheCall)
     acoes->doAction(QAccessibleActionInterface::toggleAction());
     QCoreApplication::processEvents();
     EXPECT_TRUE(janela_->OpcaoFormato->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+// A screen reader edits the date or time picker through its editable text:
+// the call comes back before the picker changes, and the change (with its
+// recalculation and the message it may bring, here a fictional year before
+// 2324) follows once the event loop runs. Edits made in a row apply in their
+// order; a picker the clock drives takes none.
+TEST_F(Acessibilidade, APickerEditedByAScreenReaderChangesAfterTheCall)
+{
+    janela_->BotaoEditar->click();
+    janela_->OpcaoFormato->click();
+    Definir(QDate(2400, 5, 17), QTime(13, 14, 15));
+    Controles::CampoDeData* data = janela_->DataTerrestre;
+    Controles::CampoDeHora* hora = janela_->HoraTerrestre;
+    const auto texto = [](QAbstractSpinBox* seletor, const auto& valor) {
+        return seletor->locale().toString(valor, seletor->property("displayFormat").toString());
+    };
+    const auto editavel = [](QAbstractSpinBox* seletor) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(seletor);
+        EXPECT_NE(iface, nullptr);
+        return iface ? iface->editableTextInterface() : nullptr;
+    };
+    const QString anoInferior = QString::fromUtf8(Calc::kMensagemAnoInferior);
+    const QString estelar = janela_->DataEstelar->text();
+
+    struct Caso {
+        const char* nome;
+        QAbstractSpinBox* seletor;
+        std::function<void(QAccessibleEditableTextInterface*)> editar;
+        QDate data;
+        QTime hora;
+    };
+    const Caso casos[] = {
+        {"the whole date replaced", data,
+         [&](QAccessibleEditableTextInterface* e) {
+             e->replaceText(0, static_cast<int>(data->text().size()),
+                            texto(data, QDate(1900, 1, 1)));
+         },
+         QDate(1900, 1, 1), QTime(13, 14, 15)},
+        {"the time replaced", hora,
+         [&](QAccessibleEditableTextInterface* e) {
+             e->replaceText(0, static_cast<int>(hora->text().size()),
+                            texto(hora, QTime(7, 45, 10)));
+         },
+         QDate(1900, 1, 1), QTime(7, 45, 10)},
+        {"the year deleted, then inserted", data,
+         [&](QAccessibleEditableTextInterface* e) {
+             e->deleteText(6, 10);
+             e->insertText(6, QStringLiteral("2000"));
+         },
+         QDate(2000, 1, 1), QTime(7, 45, 10)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QAccessibleEditableTextInterface* edicao = editavel(c.seletor);
+        ASSERT_NE(edicao, nullptr);
+        const QString antes = c.seletor->text();
+        const qsizetype vistas = Mensagens().size();
+        c.editar(edicao);
+        EXPECT_EQ(c.seletor->text(), antes) << "changed inside the reader's call";
+        EXPECT_EQ(Mensagens().size(), vistas) << "a message inside the reader's call";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Mensagens().size() > vistas; }));
+        EXPECT_EQ(data->date(), c.data);
+        EXPECT_EQ(hora->time(), c.hora);
+        ASSERT_EQ(Mensagens().size(), vistas + 1);
+        EXPECT_EQ(Mensagens().back().texto, anoInferior);
+        EXPECT_NE(janela_->DataEstelar->text(), estelar);
+    }
+
+    // Automatic mode: the clock sets the pickers, a reader's edit is dropped.
+    janela_->BotaoAjustar->click();
+    const QString antes = data->text();
+    editavel(data)->replaceText(0, static_cast<int>(antes.size()), texto(data, QDate(1950, 2, 3)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(data->text(), antes);
 }
 
 } // namespace

@@ -291,7 +291,8 @@ TEST_F(DigitacaoNosSeletores, APickerLeftForAMessageShowsItsWholeValue)
 }
 
 // What a screen reader reads and does through the date picker: what it reads
-// of a stock QDateEdit, and the action that opens and closes its calendar.
+// of a stock QDateEdit, an edit as a stock one takes it (once the call has
+// been answered), and the action that opens and closes its calendar.
 TEST_F(DigitacaoNosSeletores, AScreenReaderReadsTheDatePickerAndOpensItsCalendar)
 {
     CampoDeData* campo = janela_->DataTerrestre;
@@ -339,6 +340,7 @@ TEST_F(DigitacaoNosSeletores, AScreenReaderReadsTheDatePickerAndOpensItsCalendar
         i->textInterface()->setSelection(0, 3, 5);
         i->editableTextInterface()->replaceText(0, 10, QStringLiteral("25/12/2004"));
     }
+    QApplication::processEvents(); // the picker takes the reader's edit after the call
     EXPECT_EQ(leitura(iface), leitura(gemeo));
     EXPECT_EQ(campo->date(), QDate(2004, 12, 25));
     EXPECT_EQ(janela_->DataJuliana->text().toStdString(), std::string("2.453.365"));
