@@ -7,6 +7,7 @@
 # here is ended when the script exits.
 
 bench_raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bench_argumentos=("$@") # the sourcing script's, for bench_isolar
 bench_build=${VORTELIX_BENCH_BUILD:-$bench_raiz/build/bench}
 
 # The desktop tests' programs come from scripts/deps.sh; what only these
@@ -53,7 +54,29 @@ bench_encerrar() {
 trap bench_encerrar EXIT
 trap 'exit 130' INT TERM
 
+# The private desktop and the programs run in a network namespace of their
+# own: the program's single-instance name (an abstract socket) and the
+# session bus's abstract socket are then theirs alone, whatever copy the user
+# runs. The script starts again inside one, once the build is done (the
+# build may need the network for packages).
+bench_isolar() {
+  [ -n "${VORTELIX_BENCH_ISOLADO:-}" ] && return 0
+  local isolar=()
+  if unshare --net true 2>/dev/null; then
+    isolar=(unshare --net)
+  elif unshare --net --map-current-user true 2>/dev/null; then
+    isolar=(unshare --net --map-current-user)
+  else
+    echo "note: no network namespace of its own; a running copy of the program may answer" >&2
+    return 0
+  fi
+  rm -rf "$bench_temp"
+  trap - EXIT
+  exec env VORTELIX_BENCH_ISOLADO=1 "${isolar[@]}" "$0" "${bench_argumentos[@]}"
+}
+
 bench_desktop() {
+  bench_isolar
   # Xvfb writes its display number to the descriptor once it accepts clients.
   local fifo=$bench_temp/display
   mkfifo "$fifo"
