@@ -68,25 +68,26 @@ PedidoDeExibicao PedirExibicao(const InstanciaUnica& instancia, QDeadlineTimer p
             return {erro == ECONNREFUSED ? Entrega::Ausente : Entrega::SemResposta};
         }
         uid_t dono = 0;
-        if (!UsuarioDoOutroLado(fd, dono) || dono != ::getuid()) {
+        const bool conhecido = UsuarioDoOutroLado(fd, dono);
+        if (!conhecido || dono != ::getuid()) {
             ::close(fd);
-            return {Entrega::OutroUsuario, dono};
+            return {conhecido ? Entrega::OutroUsuario : Entrega::SemResposta, dono};
         }
         qsizetype enviados = 0;
-        while (enviados < kPedido.size()) {
+        int erro = 0;
+        while (enviados < kPedido.size() && erro == 0) {
             const ssize_t n = ::send(fd, kPedido.data() + enviados,
                                      size_t(kPedido.size() - enviados), MSG_NOSIGNAL);
             if (n > 0)
                 enviados += n;
             else if (n < 0 && errno != EINTR)
-                break;
+                erro = errno;
         }
-        const int erro = errno;
-        if (enviados == kPedido.size() && ::shutdown(fd, SHUT_WR) == 0) {
-            ::close(fd);
-            return {Entrega::Entregue};
-        }
+        if (erro == 0 && ::shutdown(fd, SHUT_WR) != 0)
+            erro = errno;
         ::close(fd);
+        if (erro == 0)
+            return {Entrega::Entregue};
         // The instance let this connection go before the request came (a
         // flood of clients took its place): once more, until the deadline.
         if ((erro != EPIPE && erro != ECONNRESET) || prazo.hasExpired())

@@ -384,7 +384,9 @@ class SegundoInicio : public ::testing::Test {
         EXPECT_TRUE(Esperar([&] {
             janela = JanelaDoPrograma();
             return janela != None && Visivel(janela) && NoCanto(janela);
-        })) << "the window is not shown";
+        })) << "the window is not shown: managed "
+            << (janela != None) << ", viewable " << (janela != None && Visivel(janela))
+            << ", the program " << (primeiro_->state() == QProcess::Running ? "runs" : "ended");
         if (janela != None)
             XSelectInput(x_, janela, StructureNotifyMask | PropertyChangeMask);
         return janela;
@@ -720,7 +722,8 @@ TEST_F(SegundoInicio, AnotherUserNeitherShowsNorBlocksTheWindow)
     for (const uid_t outro : {kOutroUsuario, uid_t(0)}) {
         const int fd = ComoUsuario(outro, [&] { return Conectar(nome); });
         ASSERT_GE(fd, 0);
-        EXPECT_EQ(::send(fd, "show", 4, MSG_NOSIGNAL), 4);
+        // It may be turned away before it sends.
+        (void)::send(fd, "show", 4, MSG_NOSIGNAL);
         ::shutdown(fd, SHUT_WR);
         pollfd fim{fd, POLLIN, 0};
         EXPECT_EQ(::poll(&fim, 1, 30000), 1) << "the instance keeps another user's client";
