@@ -3,8 +3,9 @@
 # Sourced by bench/startup and bench/idle: builds the program, the first-paint
 # watcher and the floor programs (Release, build/bench), and starts a private
 # desktop for them: Xvfb with -noreset, a D-Bus session bus of its own, the
-# openbox window manager and the trayer notification area. Everything started
-# here is ended when the script exits.
+# openbox window manager and the trayer notification area, all in a network
+# namespace of their own (bench_isolar). Everything started here is ended
+# when the script exits.
 
 bench_raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench_argumentos=("$@") # the sourcing script's, for bench_isolar
@@ -77,6 +78,14 @@ bench_isolar() {
 
 bench_desktop() {
   bench_isolar
+  # A further namespace for each program that runs beside others, so that
+  # two copies of Vortelix (visible and hidden, or an older build) both run.
+  bench_rede_propria=()
+  if unshare --net true 2>/dev/null; then
+    bench_rede_propria=(unshare --net)
+  elif unshare --net --map-current-user true 2>/dev/null; then
+    bench_rede_propria=(unshare --net --map-current-user)
+  fi
   # Xvfb writes its display number to the descriptor once it accepts clients.
   local fifo=$bench_temp/display
   mkfifo "$fifo"
@@ -88,7 +97,10 @@ bench_desktop() {
 
   # A session bus of its own, so that nothing of the caller's desktop answers.
   local endereco
-  dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+  # On a path, not an abstract socket: programs in a network namespace of
+  # their own (bench_rede_propria) reach it too, as they reach Xvfb's.
+  dbus-daemon --session --fork --address="unix:path=$bench_temp/bus" \
+    --print-address=3 --print-pid=4 \
     3>"$bench_temp/dbus-address" 4>"$bench_temp/dbus-pid"
   endereco=$(head -n1 "$bench_temp/dbus-address")
   bench_pids+=("$(head -n1 "$bench_temp/dbus-pid")")
