@@ -149,7 +149,7 @@ int main(int argc, char** argv)
 {
     try {
         // A further start ends here, before touching the display: no window,
-        // no icon, no message; the running instance shows its window.
+        // no icon; the running instance shows its window.
         Desktop::InstanciaUnica instancia(QString::fromUtf8(Desktop::kTituloDoPrograma));
         if (const std::optional<int> fim = InstanciaOuPedido(instancia))
             return *fim;
