@@ -181,12 +181,15 @@ class SegundoInicio : public ::testing::Test {
         limite.rlim_cur = std::min<rlim_t>(limite.rlim_max, 8192);
         ::setrlimit(RLIMIT_NOFILE, &limite);
 
-        // Xvfb writes its display number to the descriptor once it accepts clients.
-        QProcess* servidor =
-            Iniciar(QStringLiteral("Xvfb"),
-                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                     QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                     QStringLiteral("1024x768x24")});
+        // Xvfb writes its display number to the descriptor once it accepts
+        // clients. It listens on an abstract socket only, which is this
+        // network namespace's: no socket file in /tmp/.X11-unix, where another
+        // server of the same number, outside, has its own.
+        QProcess* servidor = Iniciar(
+            QStringLiteral("Xvfb"),
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+             QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("unix"),
+             QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24")});
         QByteArray numero;
         for (QDeadlineTimer prazo(30000); !numero.endsWith('\n') && !prazo.hasExpired();) {
             servidor->waitForReadyRead(int(prazo.remainingTime()));
