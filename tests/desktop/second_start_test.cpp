@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -181,21 +182,34 @@ class SegundoInicio : public ::testing::Test {
         limite.rlim_cur = std::min<rlim_t>(limite.rlim_max, 8192);
         ::setrlimit(RLIMIT_NOFILE, &limite);
 
-        // Xvfb writes its display number to the descriptor once it accepts
-        // clients. It listens on an abstract socket only, which is this
-        // network namespace's: no socket file in /tmp/.X11-unix, where another
-        // server of the same number, outside, has its own.
-        QProcess* servidor = Iniciar(
-            QStringLiteral("Xvfb"),
-            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-             QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("unix"),
-             QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24")});
+        // Xvfb listens on an abstract socket only, which is this network
+        // namespace's. In a namespace of its own every display number looks
+        // free to Xvfb's own search, so the number is chosen here, among those
+        // without a lock file in /tmp (which every server shares, and where
+        // its keymaps go under that number); a server that finds the number
+        // taken after all ends, and the next one is tried. Xvfb writes the
+        // number to the descriptor once it accepts clients.
         QByteArray numero;
-        for (QDeadlineTimer prazo(30000); !numero.endsWith('\n') && !prazo.hasExpired();) {
-            servidor->waitForReadyRead(int(prazo.remainingTime()));
-            numero += servidor->readAllStandardOutput();
+        for (int tentativa = 0; tentativa < 200 && numero.isEmpty(); ++tentativa) {
+            const int candidato = 100 + int((::getpid() + tentativa * 7) % 800);
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(candidato)))
+                continue;
+            QProcess* servidor = Iniciar(
+                QStringLiteral("Xvfb"),
+                {QStringLiteral(":%1").arg(candidato), QStringLiteral("-displayfd"),
+                 QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                 QStringLiteral("-nolisten"), QStringLiteral("unix"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), QStringLiteral("1024x768x24")});
+            QByteArray lido;
+            for (QDeadlineTimer prazo(30000); !lido.endsWith('\n') && !prazo.hasExpired() &&
+                                              servidor->state() == QProcess::Running;) {
+                servidor->waitForReadyRead(int(std::min<qint64>(prazo.remainingTime(), 100)));
+                lido += servidor->readAllStandardOutput();
+            }
+            if (lido.endsWith('\n'))
+                numero = lido.trimmed();
         }
-        ASSERT_TRUE(numero.endsWith('\n')) << "Xvfb gave no display";
+        ASSERT_FALSE(numero.isEmpty()) << "Xvfb gave no display";
         const QString tela = QStringLiteral(":") + QString::fromLatin1(numero.trimmed());
 
         ambiente_ = QProcessEnvironment::systemEnvironment();
@@ -216,7 +230,11 @@ class SegundoInicio : public ::testing::Test {
         XSelectInput(x_, DefaultRootWindow(x_), PropertyChangeMask | SubstructureNotifyMask);
 
         Iniciar(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ASSERT_TRUE(Esperar([this] { return TemDono("WM_S0"); })) << "no window manager";
+        // Set up in full: openbox names its check window once it manages.
+        ASSERT_TRUE(Esperar([this] {
+            return TemDono("WM_S0") &&
+                   !Janelas(DefaultRootWindow(x_), "_NET_SUPPORTING_WM_CHECK").empty();
+        })) << "no window manager";
     }
 
     void TearDown() override
