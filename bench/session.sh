@@ -87,12 +87,23 @@ bench_desktop() {
     bench_rede_propria=(unshare --net --map-current-user)
   fi
   # Xvfb writes its display number to the descriptor once it accepts clients.
-  local fifo=$bench_temp/display
+  # In a network namespace of its own every number looks free to Xvfb's own
+  # search, so the number is chosen here, among those without a lock file in
+  # /tmp, which every server shares; a server that finds it taken after all
+  # ends, and the next one is tried.
+  local fifo=$bench_temp/display numero= candidato
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$fifo" 2>"$bench_temp/xvfb.log" &
-  bench_pids+=($!)
-  local numero
-  read -r -t 20 numero <"$fifo" || { echo "Xvfb did not start" >&2; cat "$bench_temp/xvfb.log" >&2; exit 1; }
+  for candidato in $(seq 200 399); do
+    [ -e "/tmp/.X$candidato-lock" ] && continue
+    Xvfb ":$candidato" -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 \
+      3>"$fifo" 2>"$bench_temp/xvfb.log" &
+    if read -r -t 20 numero <"$fifo"; then
+      bench_pids+=($!)
+      break
+    fi
+    kill $! 2>/dev/null || true
+  done
+  [ -n "$numero" ] || { echo "Xvfb did not start" >&2; cat "$bench_temp/xvfb.log" >&2; exit 1; }
   export DISPLAY=":$numero"
 
   # A session bus of its own, so that nothing of the caller's desktop answers.
