@@ -4,10 +4,12 @@
 # watcher, cpu_time and the floor programs (Release, build/bench, or the
 # directory VORTELIX_BENCH_BUILD names), and starts a private
 # desktop for them: Xvfb with -noreset, a D-Bus session bus of its own, the
-# openbox window manager and the trayer notification area. Everything started
-# here is ended when the script exits.
+# openbox window manager and the trayer notification area, all in a network
+# namespace of their own (bench_isolar). Everything started here is ended
+# when the script exits.
 
 bench_raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bench_argumentos=("$@") # the sourcing script's, for bench_isolar
 bench_build=${VORTELIX_BENCH_BUILD:-$bench_raiz/build/bench}
 
 # The desktop tests' programs come from scripts/deps.sh; what only these
@@ -55,19 +57,63 @@ bench_encerrar() {
 trap bench_encerrar EXIT
 trap 'exit 130' INT TERM
 
+# The private desktop and the programs run in a network namespace of their
+# own: the program's single-instance name (an abstract socket) and the
+# session bus's abstract socket are then theirs alone, whatever copy the user
+# runs. The script starts again inside one, once the build is done (the
+# build may need the network for packages).
+bench_isolar() {
+  [ -n "${VORTELIX_BENCH_ISOLADO:-}" ] && return 0
+  local isolar=()
+  if unshare --net true 2>/dev/null; then
+    isolar=(unshare --net)
+  elif unshare --net --map-current-user true 2>/dev/null; then
+    isolar=(unshare --net --map-current-user)
+  else
+    echo "note: no network namespace of its own; a running copy of the program may answer" >&2
+    return 0
+  fi
+  rm -rf "$bench_temp"
+  trap - EXIT
+  exec env VORTELIX_BENCH_ISOLADO=1 "${isolar[@]}" "$0" "${bench_argumentos[@]}"
+}
+
 bench_desktop() {
+  bench_isolar
+  # A further namespace for each program that runs beside others, so that
+  # two copies of Vortelix (visible and hidden, or an older build) both run.
+  bench_rede_propria=()
+  if unshare --net true 2>/dev/null; then
+    bench_rede_propria=(unshare --net)
+  elif unshare --net --map-current-user true 2>/dev/null; then
+    bench_rede_propria=(unshare --net --map-current-user)
+  fi
   # Xvfb writes its display number to the descriptor once it accepts clients.
-  local fifo=$bench_temp/display
+  # In a network namespace of its own every number looks free to Xvfb's own
+  # search, so the number is chosen here, among those without a lock file in
+  # /tmp, which every server shares; a server that finds it taken after all
+  # ends, and the next one is tried.
+  local fifo=$bench_temp/display numero= candidato
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 3>"$fifo" 2>"$bench_temp/xvfb.log" &
-  bench_pids+=($!)
-  local numero
-  read -r -t 20 numero <"$fifo" || { echo "Xvfb did not start" >&2; cat "$bench_temp/xvfb.log" >&2; exit 1; }
+  for candidato in $(seq 200 399); do
+    [ -e "/tmp/.X$candidato-lock" ] && continue
+    Xvfb ":$candidato" -displayfd 3 -noreset -nolisten tcp -screen 0 1280x800x24 \
+      3>"$fifo" 2>"$bench_temp/xvfb.log" &
+    if read -r -t 20 numero <"$fifo"; then
+      bench_pids+=($!)
+      break
+    fi
+    kill $! 2>/dev/null || true
+  done
+  [ -n "$numero" ] || { echo "Xvfb did not start" >&2; cat "$bench_temp/xvfb.log" >&2; exit 1; }
   export DISPLAY=":$numero"
 
   # A session bus of its own, so that nothing of the caller's desktop answers.
   local endereco
-  dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+  # On a path, not an abstract socket: programs in a network namespace of
+  # their own (bench_rede_propria) reach it too, as they reach Xvfb's.
+  dbus-daemon --session --fork --address="unix:path=$bench_temp/bus" \
+    --print-address=3 --print-pid=4 \
     3>"$bench_temp/dbus-address" 4>"$bench_temp/dbus-pid"
   endereco=$(head -n1 "$bench_temp/dbus-address")
   bench_pids+=("$(head -n1 "$bench_temp/dbus-pid")")

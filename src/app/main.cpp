@@ -5,10 +5,10 @@
 // further start asks the running instance to show its window and ends.
 // --help and --version print and end before anything else, with or without a
 // display; any other argument is a usage error (exit code 2). Otherwise the
-// exit code is 0 on every path but two: without a display, or without a
-// private place for the single-instance lock, the program says so and ends
-// with 1. A failure of the start or of the loop as a whole ends the program
-// silently.
+// exit code is 0 on every path but these, where the program says why and ends
+// with 1: no display; no socket for the single-instance name; a further start
+// whose request cannot reach the running instance. A failure of the start or
+// of the loop as a whole ends the program silently.
 #include "desktop/locale_setup.h"
 #include "desktop/program.h"
 #include "desktop/show_request.h"
@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QLibraryInfo>
 #include <QList>
 #include <QLocale>
@@ -32,6 +33,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -44,10 +46,57 @@ void PreferirX11()
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-constexpr char kSemLugarParaOBloqueio[] =
-    "vortelix: nenhum diretório privado (XDG_RUNTIME_DIR, ~/.cache/vortelix ou "
-    "$TMPDIR/vortelix-<uid>, do usuário e com modo 0700) pode guardar o bloqueio de "
-    "instância única; o programa não foi iniciado.\n";
+constexpr char kSemSoqueteDeInstancia[] =
+    "vortelix: não foi possível criar o soquete de instância única; o programa não foi "
+    "iniciado.\n";
+constexpr char kNomeDeOutroUsuario[] =
+    "vortelix: o nome de instância única deste usuário está com um programa de outro "
+    "usuário (uid %u); o pedido para mostrar a janela não foi enviado.\n";
+constexpr char kPedidoNaoEntregue[] =
+    "vortelix: outra cópia do programa está em execução, mas não recebeu o pedido para "
+    "mostrar a janela.\n";
+
+// A further start that cannot hand its request over within this time says so.
+constexpr int kPrazoDoPedidoMs = 5000;
+
+// Takes the single-instance name, or hands the running instance the request
+// to show its window: the exit code of a further start, or nothing when this
+// start is the instance. The name can be held by a start that has not begun
+// to listen yet, or by one that is just ending: then it is tried again.
+std::optional<int> InstanciaOuPedido(Desktop::InstanciaUnica& instancia)
+{
+    using Entrega = Desktop::PedidoDeExibicao::Entrega;
+    const QDeadlineTimer prazo(kPrazoDoPedidoMs);
+    for (;;) {
+        switch (instancia.Adquirir()) {
+        case Desktop::InstanciaUnica::Bloqueio::Obtido:
+            return std::nullopt;
+        case Desktop::InstanciaUnica::Bloqueio::Falhou:
+            std::fputs(kSemSoqueteDeInstancia, stderr);
+            return 1;
+        case Desktop::InstanciaUnica::Bloqueio::EmUso:
+            break;
+        }
+        const Desktop::PedidoDeExibicao pedido = Desktop::PedirExibicao(instancia, prazo);
+        switch (pedido.entrega) {
+        case Entrega::Entregue:
+            return 0;
+        case Entrega::OutroUsuario:
+            std::fprintf(stderr, kNomeDeOutroUsuario, unsigned(pedido.dono));
+            return 1;
+        case Entrega::Ausente:
+            if (!prazo.hasExpired()) {
+                ::usleep(10000);
+                continue;
+            }
+            break;
+        case Entrega::SemResposta:
+            break;
+        }
+        std::fputs(kPedidoNaoEntregue, stderr);
+        return 1;
+    }
+}
 
 constexpr char kSemSessaoGrafica[] =
     "vortelix: a Calculadora Zendralítica precisa de uma sessão gráfica (X11 ou Wayland).\n";
@@ -163,18 +212,10 @@ int main(int argc, char** argv)
         return *fim;
     try {
         // A further start ends here, before touching the display: no window,
-        // no icon, no message; the running instance shows its window.
+        // no icon; the running instance shows its window.
         Desktop::InstanciaUnica instancia(QString::fromUtf8(Desktop::kTituloDoPrograma));
-        switch (instancia.Adquirir()) {
-        case Desktop::InstanciaUnica::Bloqueio::Obtido:
-            break;
-        case Desktop::InstanciaUnica::Bloqueio::EmUso:
-            Desktop::PedirExibicao(instancia);
-            return 0;
-        case Desktop::InstanciaUnica::Bloqueio::SemLugar:
-            std::fputs(kSemLugarParaOBloqueio, stderr);
-            return 1;
-        }
+        if (const std::optional<int> fim = InstanciaOuPedido(instancia))
+            return *fim;
 
         if (SemTela()) {
             std::fputs(kSemSessaoGrafica, stderr);
@@ -201,8 +242,8 @@ int main(int argc, char** argv)
             Desktop::CentralizarJanela(principal.get());
             principal->show();
             // Further starts are heard once the loop runs, so the first paint
-            // does not wait for it; a request that comes earlier is dropped,
-            // and the window is being shown anyway.
+            // does not wait for them; those that come earlier wait in the
+            // queue and show the window that is being shown anyway.
             QTimer::singleShot(0, principal.get(), [&instancia, janela = principal.get()] {
                 new Desktop::AtendimentoDeExibicao(
                     instancia, Mensagens::Protegido([janela] { janela->FormActivate(); }), janela);

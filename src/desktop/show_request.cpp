@@ -3,178 +3,235 @@
 #include "desktop/show_request.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace Desktop {
 namespace {
 
 constexpr QByteArrayView kPedido = "show";
-// Clients served at once; a further one takes the place of the oldest, so
-// that clients that never finish cannot keep a request out.
-constexpr int kMaximoDePendentes = 8;
+// Clients that are still sending, at most: the newest takes the place of an
+// older one, so that clients that never finish cannot keep a request out.
+constexpr std::size_t kMaximoDePendentes = 16;
+// Clients accepted in one turn of the event loop.
+constexpr int kAceitosPorVez = 64;
 // A client has this long to send its request and close.
 constexpr int kPrazoMs = 2000;
+// How often the pending clients' deadlines are looked at, while there are any.
+constexpr int kVarreduraMs = 250;
+// After the process ran out of descriptors: a pause before accepting again.
+constexpr int kPausaMs = 100;
 
-QByteArray NomeDoSocket(const InstanciaUnica& instancia)
+// The user of the process at the other end, as the kernel recorded it when
+// the connection was made (for a listener, when it began to listen).
+bool UsuarioDoOutroLado(int fd, uid_t& uid)
 {
-    return QFile::encodeName(instancia.NomeBase() + QStringLiteral(".sock"));
-}
-
-// The socket's address, reached through the directory already opened and
-// checked (which also keeps the address short); through its path where /proc
-// is not mounted. False when neither fits.
-bool Endereco(const InstanciaUnica& instancia, sockaddr_un& endereco)
-{
-    QByteArray caminho;
-    if (::access("/proc/self/fd", X_OK) == 0)
-        caminho = "/proc/self/fd/" + QByteArray::number(instancia.Diretorio());
-    else
-        caminho = QFile::encodeName(instancia.CaminhoDoDiretorio());
-    caminho += '/' + NomeDoSocket(instancia);
-    std::memset(&endereco, 0, sizeof endereco);
-    endereco.sun_family = AF_UNIX;
-    if (instancia.Diretorio() < 0 || caminho.size() >= qsizetype(sizeof endereco.sun_path))
+    ucred credencial{};
+    socklen_t tamanho = sizeof credencial;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credencial, &tamanho) != 0)
         return false;
-    std::memcpy(endereco.sun_path, caminho.constData(), size_t(caminho.size()));
+    uid = credencial.uid;
     return true;
 }
 
 } // namespace
 
-// One accepted client: reads at most the request and its end, then goes.
-class AtendimentoDeExibicao::Pedido : public QObject {
-  public:
-    Pedido(int fd, AtendimentoDeExibicao& atendimento)
-        : QObject(&atendimento), fd_(fd), atendimento_(atendimento)
-    {
-        atendimento_.pendentes_.append(this);
-        auto* leitura = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-        connect(leitura, &QSocketNotifier::activated, this, [this] { Ler(); });
-        QTimer::singleShot(kPrazoMs, this, [this] { Encerrar(); });
-    }
-    ~Pedido() override
-    {
-        atendimento_.pendentes_.removeOne(this);
-        ::close(fd_);
-    }
-
-    void Ler()
-    {
-        if (encerrado_)
-            return;
-        char bloco[8];
-        const ssize_t lidos = ::recv(fd_, bloco, sizeof bloco, MSG_DONTWAIT);
-        if (lidos < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
-            return;
-        if (lidos > 0) {
-            recebido_.append(bloco, lidos);
-            if (recebido_.size() > kPedido.size() || !kPedido.startsWith(recebido_))
-                Encerrar(); // not a request
-            return;
-        }
-        // The end of the stream, or an error: a complete request counts only
-        // at its end, so that nothing more can follow it.
-        const bool completo = lidos == 0 && recebido_ == kPedido;
-        Encerrar();
-        if (completo)
-            atendimento_.mostrar_();
-    }
-
-  private:
-    void Encerrar()
-    {
-        encerrado_ = true;
-        deleteLater();
-    }
-
-    int fd_;
-    AtendimentoDeExibicao& atendimento_;
-    QByteArray recebido_;
-    bool encerrado_ = false;
-};
-
-void PedirExibicao(const InstanciaUnica& instancia)
+PedidoDeExibicao PedirExibicao(const InstanciaUnica& instancia, QDeadlineTimer prazo)
 {
+    using Entrega = PedidoDeExibicao::Entrega;
     sockaddr_un endereco{};
-    if (!Endereco(instancia, endereco))
-        return;
-    // Only a socket of ours: anything else under the name is left alone.
-    struct stat info {};
-    if (::fstatat(instancia.Diretorio(), NomeDoSocket(instancia).constData(), &info,
-                  AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISSOCK(info.st_mode) || info.st_uid != ::getuid())
-        return;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return;
-    // Non-blocking: a full queue (a stopped instance) fails at once, and so
-    // does a socket nobody listens on any more.
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco) == 0)
-        (void)::send(fd, kPedido.data(), size_t(kPedido.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
-    ::close(fd);
+    const socklen_t tamanho = EnderecoAbstrato(instancia.Nome(), endereco);
+    if (tamanho == 0)
+        return {Entrega::SemResposta};
+    for (;;) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return {Entrega::SemResposta};
+        // Connecting waits for room in the queue, and sending for room in
+        // the buffer, until the deadline.
+        const qint64 restante = std::max<qint64>(prazo.remainingTime(), 1);
+        const timeval espera{time_t(restante / 1000), suseconds_t(restante % 1000 * 1000)};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &espera, sizeof espera);
+        int conectou = -1;
+        do {
+            conectou = ::connect(fd, reinterpret_cast<const sockaddr*>(&endereco), tamanho);
+        } while (conectou != 0 && errno == EINTR && !prazo.hasExpired());
+        if (conectou != 0) {
+            const int erro = errno;
+            ::close(fd);
+            return {erro == ECONNREFUSED ? Entrega::Ausente : Entrega::SemResposta};
+        }
+        uid_t dono = 0;
+        const bool conhecido = UsuarioDoOutroLado(fd, dono);
+        if (!conhecido || dono != ::getuid()) {
+            ::close(fd);
+            return {conhecido ? Entrega::OutroUsuario : Entrega::SemResposta, dono};
+        }
+        qsizetype enviados = 0;
+        int erro = 0;
+        while (enviados < kPedido.size() && erro == 0) {
+            const ssize_t n = ::send(fd, kPedido.data() + enviados,
+                                     size_t(kPedido.size() - enviados), MSG_NOSIGNAL);
+            if (n > 0)
+                enviados += n;
+            else if (n < 0 && errno != EINTR)
+                erro = errno;
+        }
+        if (erro == 0 && ::shutdown(fd, SHUT_WR) != 0)
+            erro = errno;
+        ::close(fd);
+        if (erro == 0)
+            return {Entrega::Entregue};
+        // The instance let this connection go before the request came (a
+        // flood of clients took its place): once more, until the deadline.
+        if ((erro != EPIPE && erro != ECONNRESET) || prazo.hasExpired())
+            return {Entrega::SemResposta};
+    }
 }
 
 AtendimentoDeExibicao::AtendimentoDeExibicao(const InstanciaUnica& instancia,
                                              std::function<void()> mostrar, QObject* pai)
-    : QObject(pai), mostrar_(std::move(mostrar))
+    : QObject(pai), mostrar_(std::move(mostrar)), escuta_(instancia.Escuta())
 {
-    sockaddr_un endereco{};
-    if (!Endereco(instancia, endereco))
-        return;
-    escuta_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (escuta_ < 0)
         return;
-    // Whatever has the name is what an earlier holder of the lock left: this
-    // instance holds the lock now, so no other one is listening there.
-    ::unlinkat(instancia.Diretorio(), NomeDoSocket(instancia).constData(), 0);
-    if (::bind(escuta_, reinterpret_cast<const sockaddr*>(&endereco), sizeof endereco) != 0 ||
-        ::listen(escuta_, 16) != 0) {
-        ::close(escuta_);
-        escuta_ = -1;
-        return;
-    }
     notificador_ = new QSocketNotifier(escuta_, QSocketNotifier::Read, this);
     connect(notificador_, &QSocketNotifier::activated, this, [this] { Aceitar(); });
+    varredura_ = new QTimer(this);
+    varredura_->setInterval(kVarreduraMs);
+    connect(varredura_, &QTimer::timeout, this, [this] { Varrer(); });
+    // Starts that came while the window was being made wait in the queue.
+    QTimer::singleShot(0, this, [this] { Aceitar(); });
 }
 
 AtendimentoDeExibicao::~AtendimentoDeExibicao()
 {
-    // The pending clients go first: they take themselves out of pendentes_.
-    qDeleteAll(QList<Pedido*>(pendentes_));
-    if (escuta_ >= 0)
-        ::close(escuta_);
+    for (const Cliente& cliente : pendentes_) {
+        cliente.leitura->setEnabled(false);
+        ::close(cliente.fd);
+    }
+}
+
+AtendimentoDeExibicao::Leitura AtendimentoDeExibicao::Ler(Cliente& cliente)
+{
+    for (;;) {
+        char bloco[8];
+        const ssize_t lidos = ::recv(cliente.fd, bloco, sizeof bloco, MSG_DONTWAIT);
+        if (lidos > 0) {
+            cliente.recebido.append(bloco, lidos);
+            if (cliente.recebido.size() > kPedido.size() || !kPedido.startsWith(cliente.recebido))
+                return Leitura::Terminou; // not a request
+            continue;
+        }
+        if (lidos < 0 && errno == EINTR)
+            continue;
+        if (lidos < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return Leitura::Aguarda;
+        // The end of the stream, or an error: a complete request counts only
+        // at its end, so that nothing more can follow it.
+        return lidos == 0 && cliente.recebido == kPedido ? Leitura::Pedido : Leitura::Terminou;
+    }
 }
 
 void AtendimentoDeExibicao::Aceitar()
 {
-    // A bounded round, so that a flood of clients never holds up the window.
-    for (int i = 0; i < 64; ++i) {
-        const int cliente = ::accept4(escuta_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (cliente < 0)
-            return;
-        ucred credencial{};
-        socklen_t tamanho = sizeof credencial;
-        const bool doUsuario =
-            ::getsockopt(cliente, SOL_SOCKET, SO_PEERCRED, &credencial, &tamanho) == 0 &&
-            credencial.uid == ::getuid();
-        if (!doUsuario) {
-            ::close(cliente);
+    bool mostrar = false;
+    for (int i = 0; i < kAceitosPorVez; ++i) {
+        const int fd = ::accept4(escuta_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Out of descriptors or memory: the queue stays readable, so
+                // wait a moment instead of turning round at once.
+                notificador_->setEnabled(false);
+                QTimer::singleShot(kPausaMs, this, [this] { notificador_->setEnabled(true); });
+            }
+            break;
+        }
+        uid_t usuario = 0;
+        if (!UsuarioDoOutroLado(fd, usuario) || usuario != ::getuid()) {
+            ::close(fd);
             continue;
         }
-        if (pendentes_.size() >= kMaximoDePendentes)
-            delete pendentes_.first();
-        new Pedido(cliente, *this);
+        Cliente cliente;
+        cliente.fd = fd;
+        switch (Ler(cliente)) {
+        case Leitura::Pedido:
+            mostrar = true;
+            [[fallthrough]];
+        case Leitura::Terminou:
+            ::close(fd);
+            break;
+        case Leitura::Aguarda:
+            Guardar(std::move(cliente), mostrar);
+            break;
+        }
     }
+    if (mostrar)
+        mostrar_();
+}
+
+void AtendimentoDeExibicao::Guardar(Cliente cliente, bool& mostrar)
+{
+    if (pendentes_.size() >= kMaximoDePendentes) {
+        // An idle client gives way first: one that has begun a request is
+        // about to end it.
+        const auto ocioso = std::find_if(pendentes_.begin(), pendentes_.end(),
+                                         [](const Cliente& c) { return c.recebido.isEmpty(); });
+        Soltar(std::size_t(ocioso == pendentes_.end() ? 0 : ocioso - pendentes_.begin()), mostrar);
+    }
+    const int fd = cliente.fd;
+    cliente.prazo = QDeadlineTimer(kPrazoMs);
+    cliente.leitura = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(cliente.leitura, &QSocketNotifier::activated, this, [this, fd] { LerPendente(fd); });
+    pendentes_.push_back(std::move(cliente));
+    if (!varredura_->isActive())
+        varredura_->start();
+}
+
+void AtendimentoDeExibicao::Soltar(std::size_t indice, bool& mostrar)
+{
+    Cliente& cliente = pendentes_[indice];
+    if (Ler(cliente) == Leitura::Pedido)
+        mostrar = true;
+    // The notifier may be the one whose signal is running: it goes later,
+    // switched off now, before its descriptor is closed.
+    cliente.leitura->setEnabled(false);
+    cliente.leitura->deleteLater();
+    ::close(cliente.fd);
+    pendentes_.erase(pendentes_.begin() + std::ptrdiff_t(indice));
+    if (pendentes_.empty())
+        varredura_->stop();
+}
+
+void AtendimentoDeExibicao::LerPendente(int fd)
+{
+    const auto cliente = std::find_if(pendentes_.begin(), pendentes_.end(),
+                                      [fd](const Cliente& c) { return c.fd == fd; });
+    if (cliente == pendentes_.end() || Ler(*cliente) == Leitura::Aguarda)
+        return;
+    bool mostrar = false;
+    Soltar(std::size_t(cliente - pendentes_.begin()), mostrar);
+    if (mostrar)
+        mostrar_();
+}
+
+void AtendimentoDeExibicao::Varrer()
+{
+    bool mostrar = false;
+    for (std::size_t i = pendentes_.size(); i-- > 0;) {
+        if (pendentes_[i].prazo.hasExpired())
+            Soltar(i, mostrar);
+    }
+    if (mostrar)
+        mostrar_();
 }
 
 } // namespace Desktop

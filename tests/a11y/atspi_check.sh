@@ -19,8 +19,17 @@ for ferramenta in dbus-run-session xvfb-run /usr/bin/python3; do
   fi
 done
 
-# A private runtime directory: the program's single-instance lock and the
-# AT-SPI bus socket stay apart from any other session.
+# A private runtime directory for the AT-SPI bus socket, and a network
+# namespace of the run's own: the program's single-instance name (an abstract
+# socket) and the buses' abstract sockets stay apart from any other run.
+isolar=()
+if unshare --net true 2>/dev/null; then
+  isolar=(unshare --net)
+elif unshare --net --map-current-user true 2>/dev/null; then
+  isolar=(unshare --net --map-current-user)
+else
+  echo "note: no network namespace of its own; another run of the program may answer" >&2
+fi
 execucao=$(mktemp -d)
 trap 'rm -rf "$execucao"' EXIT
 export XDG_RUNTIME_DIR=$execucao
@@ -28,5 +37,5 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_
 # The scripts share code by import; no byte code is left in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
 
-dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
+"${isolar[@]}" dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
   /usr/bin/python3 "$aqui/$script" "$programa" "$@"

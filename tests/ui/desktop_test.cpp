@@ -5,12 +5,12 @@
 #include "desktop/locale_setup.h"
 #include "desktop/single_instance.h"
 #include "desktop/window_placement.h"
+#include "private_network.h"
 #include "util/date_text.h"
 #include "util/format_settings.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -18,8 +18,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 // --- Locale -----------------------------------------------------------------
 
@@ -153,104 +153,44 @@ using Bloqueio = Desktop::InstanciaUnica::Bloqueio;
 
 TEST(InstanciaUnica, SecondHolderIsRefusedUntilTheFirstEnds)
 {
-    QTemporaryDir execucao;
-    ASSERT_TRUE(execucao.isValid());
-    const QByteArray caminho = QFile::encodeName(execucao.path());
-    VariavelDeAmbiente xdg("XDG_RUNTIME_DIR", &caminho);
-
+    ASSERT_TRUE(Testes::RedePrivadaFeita()) << "no network namespace of the test's own";
     auto primeira = std::make_unique<Desktop::InstanciaUnica>(kNome);
     Desktop::InstanciaUnica segunda(kNome);
     Desktop::InstanciaUnica outroPrograma(QStringLiteral("Outro programa"));
+    EXPECT_EQ(primeira->Nome(), "calculadora-zendralitica-" + QByteArray::number(::getuid()));
     ASSERT_EQ(primeira->Adquirir(), Bloqueio::Obtido);
     EXPECT_EQ(primeira->Adquirir(), Bloqueio::Obtido) << "asking again is harmless";
+    EXPECT_GE(primeira->Escuta(), 0);
     EXPECT_EQ(segunda.Adquirir(), Bloqueio::EmUso);
+    EXPECT_EQ(segunda.Escuta(), -1);
     EXPECT_EQ(outroPrograma.Adquirir(), Bloqueio::Obtido);
-
-    const QFileInfo arquivo(execucao.path() + QStringLiteral("/calculadora-zendralitica.lock"));
-    EXPECT_TRUE(arquivo.exists());
-    EXPECT_EQ(arquivo.permissions() &
-                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
-              QFile::Permissions());
 
     primeira.reset();
     EXPECT_EQ(segunda.Adquirir(), Bloqueio::Obtido);
 }
 
-// Where the lock goes, the same at every start: the runtime directory made
-// ready as Qt makes it, else a private directory in the user's cache, else one
-// in the temporary directory; nothing that exists there may be a link.
-TEST(InstanciaUnica, TheLockGoesToTheFirstPlaceThatIsOrCanBeMadePrivate)
+// The name comes from the program's name and the user alone: no variable of
+// the environment changes it, and the lock needs no directory at all.
+TEST(InstanciaUnica, NoEnvironmentVariableSplitsTheLock)
 {
+    ASSERT_TRUE(Testes::RedePrivadaFeita()) << "no network namespace of the test's own";
     QTemporaryDir raiz;
     ASSERT_TRUE(raiz.isValid());
-    const QString uid = QString::number(::getuid());
-    const auto caminho = [&](const char* relativo) {
-        return raiz.path() + QLatin1Char('/') + QString::fromUtf8(relativo);
-    };
-    const QString alvo = caminho("alvo"); // a planted link's target: must stay empty
+    Desktop::InstanciaUnica primeira(kNome);
+    ASSERT_EQ(primeira.Adquirir(), Bloqueio::Obtido);
 
-    struct Caso {
-        const char* nome;
-        const char* execucao; // XDG_RUNTIME_DIR under raiz ("" unset; "relativo" as it stands)
-        const char* cache;    // XDG_CACHE_HOME under raiz ("" unset)
-        bool casa;            // HOME set to raiz/casa
-        const char* elo;      // a link to alvo planted there beforehand ("" none)
-        const char* esperado; // the lock's directory ("" none: no start may run)
-    };
-    const Caso casos[] = {
-        {"runtime directory missing: created", "execucao", "", true, "", "execucao"},
-        {"runtime directory ours but open to others", "aberta", "", true, "",
-         "casa/.cache/vortelix"},
-        {"runtime directory relative", "relativo", "", true, "", "casa/.cache/vortelix"},
-        {"runtime directory a link", "elo", "", true, "elo", "casa/.cache/vortelix"},
-        {"unset: the user's cache", "", "", true, "tmp/vortelix-", "casa/.cache/vortelix"},
-        {"unset: XDG_CACHE_HOME, made with its parents", "", "cache/a/b", true, "",
-         "cache/a/b/vortelix"},
-        {"the cache's entry a link", "", "", true, "casa/.cache/vortelix", "tmp/vortelix-"},
-        {"no cache, and a link in the temporary directory", "", "", false, "tmp/vortelix-", ""},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        ASSERT_TRUE(QDir(raiz.path()).removeRecursively());
-        ASSERT_TRUE(QDir().mkpath(caminho("tmp")) && QDir().mkpath(caminho("casa/.cache")));
-        ASSERT_TRUE(QDir().mkpath(caminho("aberta")) && QDir().mkpath(alvo));
-        ::chmod(QFile::encodeName(caminho("aberta")).constData(), 0755);
-        ::chmod(QFile::encodeName(alvo).constData(), 0700);
-        const auto local = [&](const char* relativo) {
-            QString c = caminho(relativo);
-            if (c.endsWith(QLatin1Char('-')))
-                c += uid;
-            return c;
-        };
-        if (*caso.elo != '\0') {
-            ASSERT_TRUE(QFile::link(alvo, local(caso.elo)));
-        }
-
-        const QByteArray execucao = QByteArrayView(caso.execucao) == "relativo"
-                                        ? QByteArray("relativo")
-                                        : QFile::encodeName(caminho(caso.execucao));
-        const QByteArray cache = QFile::encodeName(caminho(caso.cache));
-        const QByteArray casa = QFile::encodeName(caminho("casa"));
-        const QByteArray tmp = QFile::encodeName(caminho("tmp"));
-        VariavelDeAmbiente vExecucao("XDG_RUNTIME_DIR", *caso.execucao ? &execucao : nullptr);
-        VariavelDeAmbiente vCache("XDG_CACHE_HOME", *caso.cache ? &cache : nullptr);
-        VariavelDeAmbiente vCasa("HOME", caso.casa ? &casa : nullptr);
-        VariavelDeAmbiente vTmp("TMPDIR", &tmp);
-
-        Desktop::InstanciaUnica primeira(kNome);
+    const QByteArray outra = QFile::encodeName(raiz.path());
+    const QByteArray inexistente = QFile::encodeName(raiz.path() + QStringLiteral("/nenhum"));
+    const char* const variaveis[] = {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME", "TMPDIR"};
+    for (const QByteArray* valor :
+         {&outra, &inexistente, static_cast<const QByteArray*>(nullptr)}) {
+        SCOPED_TRACE(valor ? valor->constData() : "unset");
+        std::vector<std::unique_ptr<VariavelDeAmbiente>> ambiente;
+        for (const char* variavel : variaveis)
+            ambiente.push_back(std::make_unique<VariavelDeAmbiente>(variavel, valor));
         Desktop::InstanciaUnica segunda(kNome);
-        const bool semLugar = *caso.esperado == '\0';
-        EXPECT_EQ(primeira.Adquirir(), semLugar ? Bloqueio::SemLugar : Bloqueio::Obtido);
-        EXPECT_EQ(segunda.Adquirir(), semLugar ? Bloqueio::SemLugar : Bloqueio::EmUso);
-        EXPECT_TRUE(QDir(alvo).isEmpty());
-        if (*caso.esperado != '\0') {
-            const QString diretorio = local(caso.esperado);
-            EXPECT_TRUE(
-                QFileInfo::exists(diretorio + QStringLiteral("/calculadora-zendralitica.lock")));
-            struct stat info {};
-            ASSERT_EQ(::lstat(QFile::encodeName(diretorio).constData(), &info), 0);
-            EXPECT_TRUE(S_ISDIR(info.st_mode));
-            EXPECT_EQ(info.st_mode & 0777, 0700u);
-        }
+        EXPECT_EQ(segunda.Nome(), primeira.Nome());
+        EXPECT_EQ(segunda.Adquirir(), Bloqueio::EmUso);
     }
+    EXPECT_TRUE(QDir(raiz.path()).isEmpty()) << "the lock wrote a file";
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // Runs the window tests on Qt's offscreen platform, each with the pt-BR text
-// conventions and Qt's own (untranslated) texts.
+// conventions and Qt's own (untranslated) texts, in a network namespace of
+// their own: some start the program or take its single-instance name.
+#include "private_network.h"
 #include "util/format_settings.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@ class ConvencoesPtBr : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    Testes::EntrarEmRedePrivada();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
