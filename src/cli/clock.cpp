@@ -74,14 +74,7 @@ std::int32_t RelogioDoSistema::Deslocamento(Instante agora)
 
 bool RelogioDoSistema::DormirAte(Instante alvo)
 {
-    const Util::DiaCivil dia = Util::DiaCivilDaData(alvo.data);
-    tm local{};
-    local.tm_year = dia.ano - 1900;
-    local.tm_mon = static_cast<int>(dia.mes) - 1;
-    local.tm_mday = static_cast<int>(dia.dia);
-    local.tm_hour = alvo.segundos / 3600;
-    local.tm_min = alvo.segundos / 60 % 60;
-    local.tm_sec = alvo.segundos % 60;
+    tm local = CamposDoMomento(Calc::Momento{alvo.data, alvo.segundos});
     // Read in the offset in force now, so that the hour a clock change
     // repeats is not taken for the earlier one.
     local.tm_isdst = dst_;

@@ -14,6 +14,8 @@ namespace {
 // Date value 25569 is 01/01/1970, where time_t counts from.
 constexpr std::int64_t kSegundosAteUnix = 25569 * Calc::kSegundosDoDia;
 
+} // namespace
+
 tm CamposDoMomento(const Calc::Momento& momento)
 {
     const Util::DiaCivil dia = Util::DiaCivilDaData(momento.data);
@@ -27,8 +29,6 @@ tm CamposDoMomento(const Calc::Momento& momento)
     campos.tm_isdst = -1;
     return campos;
 }
-
-} // namespace
 
 std::int32_t DeslocamentoDaHoraLocal(const Calc::Momento& local)
 {

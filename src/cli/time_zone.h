@@ -9,8 +9,13 @@
 #include "calc/astronomical_time.h"
 
 #include <cstdint>
+#include <ctime>
 
 namespace Cli {
+
+// The C library's fields of a local date and time, summer time left for it
+// to tell (tm_isdst -1).
+tm CamposDoMomento(const Calc::Momento& momento);
 
 // Seconds east of UTC at a local date and time. A time that a change to
 // summer time skips is read as the C library's mktime moves it, with the

@@ -47,15 +47,6 @@ std::string Juntar(const std::vector<std::string>& textos)
     return linha;
 }
 
-std::vector<std::string> Linhas(const std::string& texto)
-{
-    std::vector<std::string> linhas;
-    std::istringstream fluxo(texto);
-    for (std::string linha; std::getline(fluxo, linha);)
-        linhas.push_back(linha);
-    return linhas;
-}
-
 // The command line for a row of the shared table.
 std::vector<std::string> Argumentos(const LinhaDaTabela& l, std::string& relogio)
 {

@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -273,4 +274,13 @@ bool Conversa::DormeNumTemporizador(int segundos) const
         usleep(10000); // the next look at /proc
     }
     return false;
+}
+
+std::vector<std::string> Linhas(const std::string& texto)
+{
+    std::vector<std::string> linhas;
+    std::istringstream fluxo(texto);
+    for (std::string linha; std::getline(fluxo, linha);)
+        linhas.push_back(linha);
+    return linhas;
 }

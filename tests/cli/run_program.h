@@ -34,6 +34,9 @@ Execucao ExecutarLendoDe(const std::string& entrada, const std::vector<std::stri
 
 // vortelix-cli running with pipes on both ends, for answers that must come
 // before the input ends. Ends the process on leaving.
+// The lines of a program's output, without their line ends.
+std::vector<std::string> Linhas(const std::string& texto);
+
 class Conversa {
   public:
     Conversa(const std::vector<std::string>& argumentos, const std::vector<std::string>& ambiente);

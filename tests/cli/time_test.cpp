@@ -41,15 +41,6 @@ Execucao Cli(const std::vector<std::string>& argumentos, const std::string& zona
     return Executar(argumentos, Ambiente(zona), entrada);
 }
 
-std::vector<std::string> Linhas(const std::string& texto)
-{
-    std::vector<std::string> linhas;
-    std::istringstream fluxo(texto);
-    for (std::string linha; std::getline(fluxo, linha);)
-        linhas.push_back(linha);
-    return linhas;
-}
-
 std::vector<std::string> Campos(const std::string& linha)
 {
     std::vector<std::string> campos;
