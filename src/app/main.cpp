@@ -28,11 +28,13 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -110,13 +112,58 @@ constexpr char kAjuda[] =
     "programa já está rodando, mostra a janela dele.\n"
     "\n"
     "  --help     mostra esta ajuda e termina\n"
-    "  --version  mostra a versão e termina\n";
+    "  --version  mostra a versão e termina\n"
+    "\n"
+    "As opções do Qt (-style, -stylesheet, -platform, -session...) valem também.\n";
+
+// Qt's own options, which QApplication takes out of the arguments: a session
+// manager restores the program with -session, and -style, -stylesheet or
+// -platform are how a user tries another look or platform. Those of the first
+// list take a value, as the next argument or after '='.
+constexpr std::string_view kOpcoesDoQtComValor[] = {"platform",      "platformpluginpath",
+                                                    "platformtheme", "plugin",
+                                                    "qmljsdebugger", "qwindowgeometry",
+                                                    "geometry",      "qwindowicon",
+                                                    "icon",          "qwindowtitle",
+                                                    "title",         "session",
+                                                    "display",       "name",
+                                                    "style",         "stylesheet",
+                                                    "visual"};
+constexpr std::string_view kOpcoesDoQtSemValor[] = {"reverse", "widgetcount", "nograb", "dograb",
+                                                    "sync"};
+
+// Whether the arguments are Qt's options alone.
+bool SoOpcoesDoQt(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string_view opcao = argv[i];
+        // Qt reads -style and --style alike.
+        if (opcao.starts_with("--"))
+            opcao.remove_prefix(1);
+        if (!opcao.starts_with("-") || opcao.size() < 2)
+            return false;
+        opcao.remove_prefix(1);
+        const std::size_t igual = opcao.find('=');
+        const bool comIgual = igual != std::string_view::npos;
+        const std::string_view nome = opcao.substr(0, igual);
+        if (std::find(std::begin(kOpcoesDoQtComValor), std::end(kOpcoesDoQtComValor), nome) !=
+            std::end(kOpcoesDoQtComValor)) {
+            if (!comIgual && ++i >= argc)
+                return false; // the value is missing
+        } else if (comIgual ||
+                   std::find(std::begin(kOpcoesDoQtSemValor), std::end(kOpcoesDoQtSemValor),
+                             nome) == std::end(kOpcoesDoQtSemValor)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // The arguments, read before anything else: the exit code when they end the
-// program, nothing when it starts.
+// program, nothing when it starts (none, or Qt's options alone).
 std::optional<int> LerArgumentos(int argc, char** argv)
 {
-    if (argc <= 1)
+    if (SoOpcoesDoQt(argc, argv))
         return std::nullopt;
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(kUso, stdout);

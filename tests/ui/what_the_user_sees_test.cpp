@@ -256,7 +256,8 @@ TEST(ProgramaSemTela, OnWaylandWithoutItsPluginNamesThePlugin)
 }
 
 // --help and --version answer with a display and without one, before the
-// lock or the display is touched; anything else is a usage error.
+// lock or the display is touched; anything else but Qt's own options is a
+// usage error.
 TEST(ProgramaSemTela, HelpAndVersionPrintAndEndOtherArgumentsAreAUsageError)
 {
     QTemporaryDir execucao;
@@ -284,7 +285,12 @@ TEST(ProgramaSemTela, HelpAndVersionPrintAndEndOtherArgumentsAreAUsageError)
         {{QStringLiteral("--versao")}, 2, {}, uso},
         {{QStringLiteral("-h")}, 2, {}, uso},
         {{QStringLiteral("--version"), QStringLiteral("--help")}, 2, {}, uso},
-        {{QStringLiteral("-platform"), QStringLiteral("offscreen")}, 2, {}, uso},
+        {{QStringLiteral("-platform")}, 2, {}, uso}, // Qt's option without its value
+        {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--version")},
+         2,
+         {},
+         uso},
+        {{QStringLiteral("-reverse=1")}, 2, {}, uso},
         {{QString()}, 2, {}, uso},
     };
     for (const QProcessEnvironment& ambiente : {semTela, comTela}) {
@@ -308,6 +314,32 @@ TEST(ProgramaSemTela, HelpAndVersionPrintAndEndOtherArgumentsAreAUsageError)
     }
     // Nothing was started: no lock was taken.
     EXPECT_TRUE(QDir(execucao.path()).isEmpty());
+}
+
+// Qt's own options go to Qt: a session manager restores the program with
+// -session, and -style or -stylesheet change its look. The program starts.
+TEST(ProgramaSemTela, QtsOwnOptionsStartTheProgram)
+{
+    QTemporaryDir execucao;
+    ASSERT_TRUE(execucao.isValid());
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucao.path());
+    const QStringList argumentos = {QStringLiteral("-style"),
+                                    QStringLiteral("fusion"),
+                                    QStringLiteral("--stylesheet=QWidget{color:#e8eaed;}"),
+                                    QStringLiteral("-session"),
+                                    QStringLiteral("1a2b3c"),
+                                    QStringLiteral("-reverse")};
+    QProcess programa;
+    programa.setProcessEnvironment(ambiente);
+    programa.start(QStringLiteral(VORTELIX_BINARY), argumentos);
+    ASSERT_TRUE(programa.waitForStarted(20000));
+    // A usage error ends the program at once; the started program runs until closed.
+    EXPECT_FALSE(programa.waitForFinished(3000)) << "exit code " << programa.exitCode() << ": "
+                                                 << programa.readAllStandardError().toStdString();
+    programa.kill();
+    programa.waitForFinished(20000);
 }
 
 } // namespace
