@@ -63,8 +63,10 @@ Conferido ConferirData(const std::string& nome, const std::string& texto)
         try {
             Util::LerDataIso(texto);
             return std::nullopt;
-        } catch (const Util::Falha& e) {
-            return nome + " " + e.Mensagem();
+        } catch (const Util::Falha&) {
+            // The reader's message holds the text as typed: quoted here instead.
+            return nome + " " + Citado(texto) +
+                   " não é uma data ISO 8601 válida (AAAA-MM-DD[THH:MM[:SS]][Z|±HH:MM]).";
         }
     }
     if (std::isfinite(Util::TextoParaData(texto)))

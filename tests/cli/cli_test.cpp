@@ -728,6 +728,11 @@ TEST(LinhaDeComando, AValueOnTheCommandLineIsQuotedAsInBulk)
              "…' não é uma data estelar; espera algo como 60346,250."},
         {{"data", "\u202E01/01/2000"},
          "data: DATA '\\u202E01/01/2000' não é uma data; espera DD/MM/AAAA, como 25/12/2004."},
+
+        // A text that begins like an ISO date is quoted the same way.
+        {{"data", "2004-\x1b]0;x\a"},
+         "data: DATA '2004-\\x1B]0;x\\x07' não é uma data ISO 8601 válida "
+         "(AAAA-MM-DD[THH:MM[:SS]][Z|±HH:MM])."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensagem);
