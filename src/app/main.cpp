@@ -119,7 +119,7 @@ constexpr char kAjuda[] =
 // Qt's own options, which QApplication takes out of the arguments: a session
 // manager restores the program with -session, and -style, -stylesheet or
 // -platform are how a user tries another look or platform. Those of the first
-// list take a value, as the next argument or after '='.
+// list take a value as the next argument; those of the second, also after '='.
 constexpr std::string_view kOpcoesDoQtComValor[] = {"platform",      "platformpluginpath",
                                                     "platformtheme", "plugin",
                                                     "qmljsdebugger", "qwindowgeometry",
@@ -129,6 +129,7 @@ constexpr std::string_view kOpcoesDoQtComValor[] = {"platform",      "platformpl
                                                     "display",       "name",
                                                     "style",         "stylesheet",
                                                     "visual"};
+constexpr std::string_view kOpcoesDoQtComIgual[] = {"style", "stylesheet", "qmljsdebugger"};
 constexpr std::string_view kOpcoesDoQtSemValor[] = {"reverse", "widgetcount", "nograb", "dograb",
                                                     "sync"};
 
@@ -146,12 +147,15 @@ bool SoOpcoesDoQt(int argc, char** argv)
         const std::size_t igual = opcao.find('=');
         const bool comIgual = igual != std::string_view::npos;
         const std::string_view nome = opcao.substr(0, igual);
-        if (std::find(std::begin(kOpcoesDoQtComValor), std::end(kOpcoesDoQtComValor), nome) !=
-            std::end(kOpcoesDoQtComValor)) {
-            if (!comIgual && ++i >= argc)
+        if (comIgual) {
+            if (std::find(std::begin(kOpcoesDoQtComIgual), std::end(kOpcoesDoQtComIgual), nome) ==
+                std::end(kOpcoesDoQtComIgual))
+                return false;
+        } else if (std::find(std::begin(kOpcoesDoQtComValor), std::end(kOpcoesDoQtComValor),
+                             nome) != std::end(kOpcoesDoQtComValor)) {
+            if (++i >= argc)
                 return false; // the value is missing
-        } else if (comIgual ||
-                   std::find(std::begin(kOpcoesDoQtSemValor), std::end(kOpcoesDoQtSemValor),
+        } else if (std::find(std::begin(kOpcoesDoQtSemValor), std::end(kOpcoesDoQtSemValor),
                              nome) == std::end(kOpcoesDoQtSemValor)) {
             return false;
         }
@@ -232,9 +236,13 @@ class ConexaoComATela {
     QtMessageHandler anterior_ = nullptr;
 };
 
-// Neither an X11 nor a Wayland display is named, and no other platform was asked for.
-bool SemTela()
+// Neither an X11 nor a Wayland display is named, and no other platform was
+// asked for, in the environment or with Qt's -platform.
+bool SemTela(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return false;
     return qEnvironmentVariableIsEmpty("DISPLAY") &&
            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -264,7 +272,7 @@ int main(int argc, char** argv)
         if (const std::optional<int> fim = InstanciaOuPedido(instancia))
             return *fim;
 
-        if (SemTela()) {
+        if (SemTela(argc, argv)) {
             std::fputs(kSemSessaoGrafica, stderr);
             return 1;
         }

@@ -291,6 +291,7 @@ TEST(ProgramaSemTela, HelpAndVersionPrintAndEndOtherArgumentsAreAUsageError)
          {},
          uso},
         {{QStringLiteral("-reverse=1")}, 2, {}, uso},
+        {{QStringLiteral("-platform=offscreen")}, 2, {}, uso}, // Qt reads no '=' there
         {{QString()}, 2, {}, uso},
     };
     for (const QProcessEnvironment& ambiente : {semTela, comTela}) {
@@ -322,10 +323,14 @@ TEST(ProgramaSemTela, QtsOwnOptionsStartTheProgram)
 {
     QTemporaryDir execucao;
     ASSERT_TRUE(execucao.isValid());
+    // No display but the one -platform names.
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        ambiente.remove(QString::fromLatin1(variavel));
     ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucao.path());
-    const QStringList argumentos = {QStringLiteral("-style"),
+    const QStringList argumentos = {QStringLiteral("-platform"),
+                                    QStringLiteral("offscreen"),
+                                    QStringLiteral("-style"),
                                     QStringLiteral("fusion"),
                                     QStringLiteral("--stylesheet=QWidget{color:#e8eaed;}"),
                                     QStringLiteral("-session"),
