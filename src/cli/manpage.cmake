@@ -76,7 +76,8 @@ Feito.
 .TP
 .B 1
 Um valor recusado pelas calculadoras (a mensagem da janela vai para a saída de
-erros), ou linhas com erro em \\fBdata \\-\\fR.
+erros; com \\fB\\-\\-json\\fR, para a saída padrão, como resultado null com o
+motivo), ou linhas com erro em \\fBdata \\-\\fR.
 .TP
 .B 2
 Erro de uso: subcomando, opção ou argumento que falta ou não existe, ou um
