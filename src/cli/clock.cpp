@@ -4,7 +4,6 @@
 
 #include "cli/time_zone.h"
 #include "util/civil_day.h"
-#include "util/date_text.h"
 
 #include <algorithm>
 #include <ctime>
@@ -15,29 +14,21 @@ namespace {
 
 constexpr std::int32_t kUltimoSegundo = 86399;
 
-// The local time's offset from UTC at an instant, in seconds.
-long Deslocamento(time_t instante)
-{
-    tm local{};
-    localtime_r(&instante, &local);
-    return local.tm_gmtoff;
-}
-
 // The first second after `agora`, up to `ate`, whose local offset differs
 // from that of `agora` (a clock change: the shown local time jumps there), or
 // `ate` when the offset at `ate` is still that of `agora`. Clock changes are
 // months apart, so that one sleep spans at most one of them.
 time_t MudancaDeDeslocamento(time_t agora, time_t ate)
 {
-    const long atual = Deslocamento(agora);
-    if (ate <= agora || Deslocamento(ate) == atual)
+    const std::int32_t atual = DeslocamentoNoInstante(agora);
+    if (ate <= agora || DeslocamentoNoInstante(ate) == atual)
         return ate;
-    // Deslocamento(antes) == atual, Deslocamento(depois) != atual
+    // The offset at `antes` is `atual`, at `depois` another.
     time_t antes = agora;
     time_t depois = ate;
     while (depois - antes > 1) {
         const time_t meio = antes + (depois - antes) / 2;
-        (Deslocamento(meio) == atual ? antes : depois) = meio;
+        (DeslocamentoNoInstante(meio) == atual ? antes : depois) = meio;
     }
     return depois;
 }

@@ -3,7 +3,6 @@
 #include "cli/time_zone.h"
 
 #include "util/civil_day.h"
-#include "util/date_text.h"
 
 #include <ctime>
 
@@ -44,7 +43,12 @@ std::int32_t DeslocamentoDaHoraLocal(const Calc::Momento& local)
 
 std::int32_t DeslocamentoDoMomentoUT(const Calc::Momento& ut)
 {
-    const auto instante = static_cast<time_t>(Calc::SegundosDoMomento(ut) - kSegundosAteUnix);
+    return DeslocamentoNoInstante(
+        static_cast<time_t>(Calc::SegundosDoMomento(ut) - kSegundosAteUnix));
+}
+
+std::int32_t DeslocamentoNoInstante(time_t instante)
+{
     tm campos{};
     if (localtime_r(&instante, &campos) == nullptr)
         return 0;

@@ -23,7 +23,8 @@ tm CamposDoMomento(const Calc::Momento& momento);
 // occurrence the C library picks.
 std::int32_t DeslocamentoDaHoraLocal(const Calc::Momento& local);
 
-// Seconds east of UTC in force at a moment in UT.
+// Seconds east of UTC in force at a moment in UT, or at a time_t.
 std::int32_t DeslocamentoDoMomentoUT(const Calc::Momento& ut);
+std::int32_t DeslocamentoNoInstante(time_t instante);
 
 } // namespace Cli

@@ -25,9 +25,10 @@ constexpr int kAnoMinimo = 1;
 constexpr int kAnoMaximo = 9999;
 constexpr long long kMsPorDia = 86'400'000;
 
-constexpr sys_days kOrigem = kOrigemDasDatas;
-constexpr long long kPrimeiroDia = (sys_days{year{kAnoMinimo} / January / 1} - kOrigem).count();
-constexpr long long kUltimoDia = (sys_days{year{kAnoMaximo} / December / 31} - kOrigem).count();
+constexpr long long kPrimeiroDia =
+    (sys_days{year{kAnoMinimo} / January / 1} - kOrigemDasDatas).count();
+constexpr long long kUltimoDia =
+    (sys_days{year{kAnoMaximo} / December / 31} - kOrigemDasDatas).count();
 
 // The value's calendar day: the integer part toward zero, so that a negative
 // value keeps its day and carries the time of day in the magnitude of its
@@ -47,7 +48,7 @@ sys_days DiaDoValor(double data)
         mensagem += "' não é um valor de data válido.";
         throw Falha(mensagem);
     }
-    return kOrigem + days{static_cast<long long>(std::trunc(data))};
+    return kOrigemDasDatas + days{static_cast<long long>(std::trunc(data))};
 }
 
 // Milliseconds since midnight, nearest, of the time of day of the value.
@@ -140,7 +141,7 @@ double CodificarData(int ano, int mes, int dia)
         !ymd.ok())
         throw Falha("'" + std::to_string(dia) + "/" + std::to_string(mes) + "/" +
                     std::to_string(ano) + "' não é uma data válida.");
-    return static_cast<double>((sys_days{ymd} - kOrigem).count());
+    return static_cast<double>((sys_days{ymd} - kOrigemDasDatas).count());
 }
 
 std::string DataParaTexto(double data)
@@ -181,7 +182,7 @@ double LerData(std::string_view texto)
                              day{static_cast<unsigned>(*dia)}};
     if (!ymd.ok())
         throw recusar();
-    return static_cast<double>((sys_days{ymd} - kOrigem).count());
+    return static_cast<double>((sys_days{ymd} - kOrigemDasDatas).count());
 }
 
 double LerHora(std::string_view texto)

@@ -5,6 +5,7 @@
 #include "util/failure.h"
 #include "util/number_text.h"
 
+#include <chrono>
 #include <string>
 
 namespace Util {
@@ -35,13 +36,6 @@ bool Caractere(std::string_view t, std::size_t& i, char c)
     return false;
 }
 
-int DiasDoMes(int ano, int mes)
-{
-    static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool bissexto = ano % 4 == 0 && (ano % 100 != 0 || ano % 400 == 0);
-    return mes == 2 && bissexto ? 29 : kDias[mes - 1];
-}
-
 bool Ler(std::string_view t, DataIso& d)
 {
     std::size_t i = 0;
@@ -49,7 +43,12 @@ bool Ler(std::string_view t, DataIso& d)
     if (!Numero(t, i, 4, ano) || !Caractere(t, i, '-') || !Numero(t, i, 2, mes) ||
         !Caractere(t, i, '-') || !Numero(t, i, 2, dia))
         return false;
-    if (ano < 1 || mes < 1 || mes > 12 || dia < 1 || dia > DiasDoMes(ano, mes))
+    // std::chrono keeps month and day in a byte: 269 would be a January.
+    using namespace std::chrono;
+    if (ano < 1 || mes > 12 || dia > 31 ||
+        !year_month_day{year{ano}, month{static_cast<unsigned>(mes)},
+                        day{static_cast<unsigned>(dia)}}
+             .ok())
         return false;
     d.dia = DiaCivil{ano, static_cast<unsigned>(mes), static_cast<unsigned>(dia)};
     if (i == t.size())
