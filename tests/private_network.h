@@ -50,3 +50,11 @@ inline void EntrarEmRedePrivada()
 }
 
 } // namespace Testes
+
+// Skips the running test where no network namespace of its own could be had
+// (a package build's chroot, a container without user namespaces): there the
+// program's name would be shared with every other start on the machine, and
+// the test would meet another test's copy. The test suite's own runs have one.
+#define VORTELIX_PULAR_SEM_REDE_PRIVADA()                                                          \
+    if (!Testes::RedePrivadaFeita())                                                               \
+    GTEST_SKIP() << "no network namespace of the test's own"

@@ -163,7 +163,7 @@ class SegundoInicio : public ::testing::Test {
             if (QStandardPaths::findExecutable(QString::fromUtf8(programa)).isEmpty())
                 GTEST_SKIP() << programa << " is missing (scripts/deps.sh installs it)";
         }
-        ASSERT_TRUE(Testes::RedePrivadaFeita()) << "no network namespace of the test's own";
+        VORTELIX_PULAR_SEM_REDE_PRIVADA();
         ASSERT_TRUE(raiz_.isValid());
         ASSERT_TRUE(QDir().mkpath(Caminho("casa")) && QDir().mkpath(Caminho("tmp")));
         ASSERT_EQ(::mkdir(QFile::encodeName(Caminho("execucao")).constData(), 0700), 0);

@@ -153,7 +153,7 @@ using Bloqueio = Desktop::InstanciaUnica::Bloqueio;
 
 TEST(InstanciaUnica, SecondHolderIsRefusedUntilTheFirstEnds)
 {
-    ASSERT_TRUE(Testes::RedePrivadaFeita()) << "no network namespace of the test's own";
+    VORTELIX_PULAR_SEM_REDE_PRIVADA();
     auto primeira = std::make_unique<Desktop::InstanciaUnica>(kNome);
     Desktop::InstanciaUnica segunda(kNome);
     Desktop::InstanciaUnica outroPrograma(QStringLiteral("Outro programa"));
@@ -173,7 +173,7 @@ TEST(InstanciaUnica, SecondHolderIsRefusedUntilTheFirstEnds)
 // the environment changes it, and the lock needs no directory at all.
 TEST(InstanciaUnica, NoEnvironmentVariableSplitsTheLock)
 {
-    ASSERT_TRUE(Testes::RedePrivadaFeita()) << "no network namespace of the test's own";
+    VORTELIX_PULAR_SEM_REDE_PRIVADA();
     QTemporaryDir raiz;
     ASSERT_TRUE(raiz.isValid());
     Desktop::InstanciaUnica primeira(kNome);

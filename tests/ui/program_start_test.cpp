@@ -79,7 +79,7 @@ class InicioDoPrograma : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Testes::RedePrivadaFeita()) << "no network namespace of the test's own";
+        VORTELIX_PULAR_SEM_REDE_PRIVADA();
         ASSERT_TRUE(raiz_.isValid());
         ASSERT_TRUE(QDir().mkpath(Caminho("casa")) && QDir().mkpath(Caminho("tmp")));
         ASSERT_EQ(::mkdir(QFile::encodeName(Caminho("execucao")).constData(), 0700), 0);

@@ -4,6 +4,7 @@
 // start, a click into a picker's section then digits replaces that section,
 // a start without a display (or without Qt's Wayland plugin) says why it
 // ends, and the program's arguments.
+#include "private_network.h"
 #include "window_fixture.h"
 
 #include "version.h"
@@ -200,6 +201,7 @@ TEST_F(OQueSeVe, AClickSelectsThePickersSectionAndDigitsReplaceIt)
 
 TEST(ProgramaSemTela, SaysSoInOneLineAndEndsWithCodeOne)
 {
+    VORTELIX_PULAR_SEM_REDE_PRIVADA();
     QTemporaryDir execucao; // a private runtime directory: no other instance holds its lock
     ASSERT_TRUE(execucao.isValid());
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -229,6 +231,7 @@ TEST(ProgramaSemTela, SaysSoInOneLineAndEndsWithCodeOne)
 // platform plugin: where qt6-wayland is missing, the line names the plugin.
 TEST(ProgramaSemTela, OnWaylandWithoutItsPluginNamesThePlugin)
 {
+    VORTELIX_PULAR_SEM_REDE_PRIVADA();
     QTemporaryDir execucao;
     ASSERT_TRUE(execucao.isValid());
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -321,6 +324,7 @@ TEST(ProgramaSemTela, HelpAndVersionPrintAndEndOtherArgumentsAreAUsageError)
 // -session, and -style or -stylesheet change its look. The program starts.
 TEST(ProgramaSemTela, QtsOwnOptionsStartTheProgram)
 {
+    VORTELIX_PULAR_SEM_REDE_PRIVADA();
     QTemporaryDir execucao;
     ASSERT_TRUE(execucao.isValid());
     // No display but the one -platform names.
