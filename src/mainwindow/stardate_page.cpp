@@ -116,17 +116,10 @@ Calc::Resultado<void> TAplicativo::DefinirHoraTerrestre(double hora)
         return Calc::Recusa{"Hora inválida."};
     if (HoraTerrestre->time() == instante)
         return {};
+    // Following the clock, the disabled picker rewrites its text alone: the
+    // frame, the arrows and the page behind it stay as they are painted.
     const QSignalBlocker bloqueio(HoraTerrestre);
-    // Following the clock, only the time's text changes: the picker's frame
-    // and arrows stay as they are painted, and its opaque text field repaints
-    // itself alone. Without this the picker and the page behind it would be
-    // repainted every second.
-    const bool soOTexto = !HoraTerrestre->isEnabled() && HoraTerrestre->updatesEnabled();
-    if (soOTexto)
-        HoraTerrestre->setAttribute(Qt::WA_UpdatesDisabled);
     HoraTerrestre->DefinirHora(instante);
-    if (soOTexto)
-        HoraTerrestre->setAttribute(Qt::WA_UpdatesDisabled, false);
     return {};
 }
 

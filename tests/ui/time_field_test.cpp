@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 // The time picker that follows the clock (CampoDeHora, the page's
-// HoraTerrestre): after the clock's ticks it holds, shows and tells a screen
-// reader the clock's time exactly as a stock QTimeEdit set to that time does,
-// pixel for pixel under each style; manual mode starts from that time and
-// edits it.
+// HoraTerrestre): after the clock's ticks it shows and tells a screen reader
+// the clock's time exactly as a stock QTimeEdit set to that time does, pixel
+// for pixel under each style; manual mode starts from that time, as
+// QTimeEdit's own value too, and edits it.
 #include "styled_window_fixture.h"
 
 #include <QAccessible>
@@ -55,13 +55,17 @@ class CampoDeHoraNoRelogio : public JanelaDeTeste {
     QLineEdit* Texto(const QTimeEdit* campo) const { return campo->findChild<QLineEdit*>(); }
 
     // Every place the picker's time can be read agrees with `hora`, and with
-    // a stock picker set to it.
+    // a stock picker set to it. QTimeEdit's own value, which nobody can read
+    // off the disabled picker, catches up as the picker is enabled.
     void ConferirLeituras(QTime hora, QTimeEdit* gemeo) const
     {
-        QTimeEdit* campo = janela_->HoraTerrestre;
+        Controles::CampoDeHora* campo = janela_->HoraTerrestre;
         const QString esperado = hora.toString(QStringLiteral("HH:mm:ss"));
         EXPECT_EQ(campo->time(), hora);
-        EXPECT_EQ(campo->dateTime(), gemeo->dateTime());
+        if (campo->isEnabled()) {
+            EXPECT_EQ(static_cast<QTimeEdit*>(campo)->time(), hora);
+            EXPECT_EQ(campo->dateTime(), gemeo->dateTime());
+        }
         EXPECT_EQ(campo->text(), esperado);
         EXPECT_EQ(Texto(campo)->text(), esperado);
         EXPECT_EQ(Texto(campo)->displayText(), esperado);
