@@ -34,13 +34,39 @@ piso=$(dirname "$cli")/../../bench/vortelix_cli_floor
 [ -x "$piso" ] || { echo "no $piso: build it first (--target vortelix_cli_floor)" >&2; exit 1; }
 [ -z "$antes" ] || [ -x "$antes" ] || { echo "no $antes" >&2; exit 1; }
 
+# The C library's pt_BR, built here where the system has not generated it.
+# An installed locale is read from the system's locale archive; one that
+# LOCPATH names is looked up file by file, reading the locale aliases and
+# trying each variant of the name for each category, some 45 K instructions a
+# category that no installed locale costs. So, as root, the script runs again
+# in a mount namespace of its own where a copy of the system's archive with
+# pt_BR added stands in the system's place, and only elsewhere from LOCPATH.
+if ! locale -a 2>/dev/null | grep -qix 'pt_BR.utf8' && [ -z "${VORTELIX_BENCH_LOCALE_COPY:-}" ] &&
+  [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
+  copia=$(mktemp -d)
+  mkdir -p "$copia/usr/lib/locale"
+  cp -a /usr/lib/locale/. "$copia/usr/lib/locale/"
+  if localedef --prefix="$copia" -i pt_BR -f UTF-8 pt_BR.UTF-8 >/dev/null 2>&1 ||
+    LC_ALL=C localedef --prefix="$copia" --list-archive | grep -qix 'pt_BR.utf8'; then
+    estado=0
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    VORTELIX_BENCH_LOCALE_COPY=1 unshare -m sh -c 'mount --bind "$1" /usr/lib/locale && shift &&
+      exec "$@"' sh "$copia/usr/lib/locale" "$PWD/bench/cli_throughput.sh" "$@" || estado=$?
+    rm -rf "$copia"
+    exit "$estado"
+  fi
+  rm -rf "$copia"
+fi
+
 trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT
 
-# The C library's pt_BR, built here where the system has not generated it.
+leitura="the system's locale archive"
+[ -z "${VORTELIX_BENCH_LOCALE_COPY:-}" ] || leitura="a copy of the system's locale archive with pt_BR added"
 if ! locale -a 2>/dev/null | grep -qix 'pt_BR.utf8'; then
   localedef -i pt_BR -f UTF-8 "$trabalho/pt_BR.UTF-8" 2>/dev/null || test -f "$trabalho/pt_BR.UTF-8/LC_TIME"
   export LOCPATH=$trabalho
+  leitura="LOCPATH, file by file"
 fi
 # The measured programs run in pt_BR; the script's own arithmetic in C.
 export LC_ALL=C TZ=UTC
@@ -160,7 +186,7 @@ instrucoes() { # locale command... : the instructions the command runs
   awk '/^(summary|totals):/ { print $2; exit }' "$trabalho/cg.out"
 }
 echo
-echo "start-up, instructions (callgrind, the dynamic loader's included)"
+echo "start-up, instructions (callgrind, the dynamic loader's included; pt_BR.UTF-8 read from $leitura)"
 echo
 echo "| program | pt_BR.UTF-8 | × floor | × date +%s | C | × floor | × date +%s |"
 echo "|---|---|---|---|---|---|---|"

@@ -4,7 +4,6 @@
 
 #include "util/format_settings.h"
 
-#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <cwchar>
@@ -57,15 +56,19 @@ class Locale {
         return {c, n};
     }
 
+    // ASCII is classed as the C locale classes it, here without a call
+    // into the C library: the letters and the six blanks.
     bool Letra(wchar_t c) const
     {
-        return c < 0x80 ? std::isalpha(static_cast<int>(c)) != 0
-                        : iswalpha_l(static_cast<wint_t>(c), Caracteres()) != 0;
+        if (c < 0x80)
+            return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+        return iswalpha_l(static_cast<wint_t>(c), Caracteres()) != 0;
     }
     bool Branco(wchar_t c) const
     {
-        return c < 0x80 ? std::isspace(static_cast<int>(c)) != 0
-                        : iswspace_l(static_cast<wint_t>(c), Caracteres()) != 0;
+        if (c < 0x80)
+            return c == L' ' || (c >= L'\t' && c <= L'\r');
+        return iswspace_l(static_cast<wint_t>(c), Caracteres()) != 0;
     }
 
   private:

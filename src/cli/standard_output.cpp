@@ -25,8 +25,7 @@ void Escrever(std::string_view texto)
 void EscreverLinha(std::string_view linha)
 {
     Escrever(linha);
-    if (std::fputc('\n', stdout) == EOF)
-        Falhou();
+    Escrever("\n");
     Descarregar();
 }
 
