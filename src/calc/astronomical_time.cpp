@@ -15,8 +15,7 @@ namespace {
 // Date value 0 (30/12/1899 00:00) is MJD 15018, JD 2415018.5.
 constexpr std::int64_t kMjdDaOrigem = 15018;
 constexpr std::int64_t kDecimais = 100000000; // 10^8: eight decimals
-// The Julian year of the warp calculators, in seconds.
-constexpr std::int64_t kSegundosDoAno = 31557600; // 365.25 days
+constexpr auto kSegundosDoAno = static_cast<std::int64_t>(kSegundosDoAnoJuliano);
 
 std::int64_t DivisaoParaBaixo(std::int64_t a, std::int64_t b)
 {

@@ -6,6 +6,7 @@
 // time zone is the caller's: a local moment becomes UT by subtracting the
 // offset east of UTC that the caller has found for it.
 
+#include "calc/iau_constants.h"
 #include "calc/result.h"
 #include "calc/warp.h"
 
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace Calc {
-
-inline constexpr std::int64_t kSegundosDoDia = 86400;
 
 // A calendar day (a date value, whole) and the seconds since its midnight.
 struct Momento {

@@ -10,6 +10,7 @@
 // of 149 597 870 700 m, the parsec of 648 000/pi au and the Julian
 // light-year (c times 365.25 days of 86 400 s).
 
+#include "calc/iau_constants.h"
 #include "calc/result.h"
 
 #include <array>
@@ -41,10 +42,6 @@ enum class Constantes {
     Iau,      // the IAU's
 };
 
-// The IAU's definitions, in metres.
-inline constexpr long double kMetrosPorUnidadeAstronomica = 149597870700.0L;
-inline constexpr long double kVelocidadeDaLuzMetrosPorSegundo = 299792458.0L;
-inline constexpr long double kSegundosDoAnoJuliano = 365.25L * 86400.0L;
 // Astronomical units per parsec: 648 000/pi, the arcseconds of a radian.
 long double UnidadesAstronomicasPorParsec();
 

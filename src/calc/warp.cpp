@@ -3,6 +3,7 @@
 #include "calc/warp.h"
 
 #include "calc/distance_input.h"
+#include "calc/iau_constants.h"
 #include "calc/result_of.h"
 #include "util/format_settings.h"
 #include "util/number_text.h"
@@ -23,8 +24,7 @@ using Util::Subtrair;
 constexpr long double kExpoenteFator = 10.0L / 3.0L;
 constexpr long double kExpoenteResto = -11.0L / 3.0L;
 constexpr long double kLimiteFator = 9.995L;
-constexpr long double kVelocidadeDaLuz = 299792.458L; // km/s
-constexpr long double kDiasDoAno = 365.25L;
+constexpr long double kVelocidadeDaLuz = kVelocidadeDaLuzMetrosPorSegundo / 1000; // km/s
 constexpr long double kExpoenteDTF = 0.3L;
 constexpr long double kLimiteDTF = 9.6L;
 
@@ -43,9 +43,9 @@ long double SomaDoTempo(std::string_view anos, std::string_view dias, std::strin
     const long double d = Util::TextoParaReal(dias);
     const long double h = Util::TextoParaReal(horas);
     const long double m = Util::TextoParaReal(minutos);
-    long double t = Util::Somar(a, Dividir(d, kDiasDoAno));
-    t = Util::Somar(t, Dividir(Dividir(h, kDiasDoAno), 24));
-    return Util::Somar(t, Dividir(Dividir(Dividir(m, kDiasDoAno), 24), 60));
+    long double t = Util::Somar(a, Dividir(d, kDiasDoAnoJuliano));
+    t = Util::Somar(t, Dividir(Dividir(h, kDiasDoAnoJuliano), 24));
+    return Util::Somar(t, Dividir(Dividir(Dividir(m, kDiasDoAnoJuliano), 24), 60));
 }
 
 // The speed of a factor before any cut; throws Util::Falha.
@@ -218,7 +218,7 @@ Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view d
 
         // Seconds of travel: a light-year at the speed of light takes a year.
         long double t = Dividir(b, v);
-        for (long double fatorTempo : {kDiasDoAno, 24.0L, 60.0L, 60.0L})
+        for (long double fatorTempo : {kDiasDoAnoJuliano, 24.0L, 60.0L, 60.0L})
             t = Multiplicar(t, fatorTempo);
 
         // Each remainder keeps the sign of the trip. Past some 2^60 s the
@@ -228,11 +228,11 @@ Resultado<ResultadoFDT> CalculoDobra1(std::string_view fator, std::string_view d
         const auto resto = [avante](long double r) { return (avante ? r < 0 : r > 0) ? 0.0L : r; };
 
         long double anosReais = t;
-        for (long double divisor : {kDiasDoAno, 24.0L, 60.0L, 60.0L})
+        for (long double divisor : {kDiasDoAnoJuliano, 24.0L, 60.0L, 60.0L})
             anosReais = Dividir(anosReais, divisor);
         const std::int64_t anos = Util::ParteInteira(anosReais);
         long double emAnos = static_cast<long double>(anos);
-        for (long double fatorTempo : {kDiasDoAno, 24.0L, 60.0L, 60.0L})
+        for (long double fatorTempo : {kDiasDoAnoJuliano, 24.0L, 60.0L, 60.0L})
             emAnos = Multiplicar(emAnos, fatorTempo);
         t = resto(Subtrair(t, emAnos));
 

@@ -5,6 +5,7 @@
 #include "calc/back_conversion.h"
 #include "calc/calendar.h"
 #include "calc/distance_input.h"
+#include "calc/iau_constants.h"
 #include "cli/output.h"
 #include "cli/typed_number.h"
 #include "cli/value_checks.h"
@@ -92,9 +93,10 @@ std::string FaixaEmPalavras(Calc::Escala escala)
 // The four time inputs summed in years, for the sign of the time.
 long double AnosDoTempo(const Tempo& tempo)
 {
-    return Util::TextoParaReal(tempo[0]) + Util::TextoParaReal(tempo[1]) / 365.25L +
-           Util::TextoParaReal(tempo[2]) / (365.25L * 24) +
-           Util::TextoParaReal(tempo[3]) / (365.25L * 24 * 60);
+    using Calc::kDiasDoAnoJuliano;
+    return Util::TextoParaReal(tempo[0]) + Util::TextoParaReal(tempo[1]) / kDiasDoAnoJuliano +
+           Util::TextoParaReal(tempo[2]) / (kDiasDoAnoJuliano * 24) +
+           Util::TextoParaReal(tempo[3]) / (kDiasDoAnoJuliano * 24 * 60);
 }
 
 std::string Valor(std::string_view nome, std::string_view texto)
