@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -263,6 +264,13 @@ bool SemTela(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Blocks of 64 KiB or more get mappings of their own, given back whole when
+    // freed. The start's large buffers live briefly (an icon size unpacked for
+    // the window manager, the decompressor's context); on the heap they would
+    // stay as written pages for the program's whole life. A fixed threshold
+    // also stops malloc from raising it to the size of the first such block
+    // freed, which would send the next ones to the heap.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     if (const std::optional<int> fim = LerArgumentos(argc, argv))
         return *fim;
     try {

@@ -13,6 +13,7 @@
 #include "messages/error_report.h"
 #include "widgets/fonts.h"
 #include "widgets/spinner.h"
+#include "widgets/tab_pages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,7 +51,7 @@ TAplicativo::TAplicativo(QWidget* parent) : QWidget(parent, kMoldura)
     setFont(Controles::FontePadrao());
     setFixedSize(244, 232);
 
-    Paginas = new QTabWidget(this);
+    Paginas = new Controles::PaginasEmFaixas(this);
     Paginas->setObjectName(QStringLiteral("Paginas"));
     Paginas->setTabPosition(QTabWidget::South);
     Paginas->setUsesScrollButtons(false);

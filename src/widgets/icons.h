@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Equipe Vortelix
 #pragma once
 // The program's icons, rendered from their SVGs at build time into raw
-// pixels (:/icones/<name>-<size>.argb): the pixels Qt's SVG icon engine
+// pixels (:/icones/<name>-<size>.argb, compressed): the pixels Qt's SVG icon engine
 // would draw, without loading the SVG module and parsing the drawings at start.
 
 #include <QIcon>

@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabWidget>
@@ -111,6 +112,36 @@ TEST_F(Bandeja, IconsShowTheirDrawingsPixels)
     // The window icon offers what Qt offers for a drawing: 16, 32, 64 and 128.
     EXPECT_EQ(IconeDaJanela().availableSizes(),
               (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+}
+
+// Between the sizes they carry and in every mode, the icons look as Qt's own
+// icons of the same pixmaps look: a size that covers the request, scaled down
+// into it, else the largest; the style's shading for the other modes.
+TEST_F(Bandeja, IconsScaleAndShadeAsQtsPixmapIcons)
+{
+    for (const QIcon& icone : {IconeDaBandeja(), Glifo(QStringLiteral("editar"))}) {
+        QIcon deQt;
+        for (const QSize& tamanho : icone.availableSizes())
+            deQt.addPixmap(icone.pixmap(tamanho));
+        EXPECT_EQ(icone.availableSizes(QIcon::Disabled), deQt.availableSizes(QIcon::Disabled));
+        for (QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            for (int lado : {8, 16, 20, 23, 40, 100, 200}) {
+                SCOPED_TRACE(std::to_string(int(modo)) + " " + std::to_string(lado));
+                const QSize pedido(lado, lado);
+                EXPECT_EQ(icone.actualSize(pedido, modo), deQt.actualSize(pedido, modo));
+                EXPECT_EQ(icone.pixmap(pedido, modo).toImage(),
+                          deQt.pixmap(pedido, modo).toImage());
+                const auto Pintada = [&pedido, modo](const QIcon& qual) {
+                    QImage imagem(pedido, QImage::Format_ARGB32_Premultiplied);
+                    imagem.fill(Qt::transparent);
+                    QPainter pintor(&imagem);
+                    qual.paint(&pintor, QRect(QPoint(), pedido), Qt::AlignCenter, modo);
+                    return imagem;
+                };
+                EXPECT_EQ(Pintada(icone), Pintada(deQt));
+            }
+        }
+    }
 }
 
 TEST_F(Bandeja, LeftClickTogglesAndDoubleClickAlwaysEndsShown)
