@@ -5,21 +5,16 @@
 // test's parameter ("" is the style the environment gives), shown; the style
 // before comes back after each test.
 
+#include "parameter_style.h"
 #include "window_fixture.h"
-
-#include <QStyle>
-#include <QStyleFactory>
 
 class JanelaSobEstilo : public JanelaDeTeste, public ::testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override
     {
-        estiloAnterior_ = QApplication::style()->name();
-        if (*GetParam() != '\0') {
-            QStyle* estilo = QStyleFactory::create(QString::fromLatin1(GetParam()));
-            ASSERT_NE(estilo, nullptr) << "no style " << GetParam();
-            QApplication::setStyle(estilo);
-        }
+        estilo_.Aplicar(GetParam());
+        if (HasFatalFailure())
+            return;
         JanelaDeTeste::SetUp();
         Mostrar();
     }
@@ -27,10 +22,9 @@ class JanelaSobEstilo : public JanelaDeTeste, public ::testing::WithParamInterfa
     void TearDown() override
     {
         janela_.reset();
-        if (QApplication::style()->name() != estiloAnterior_)
-            QApplication::setStyle(QStyleFactory::create(estiloAnterior_));
+        estilo_.Restaurar();
     }
 
   private:
-    QString estiloAnterior_;
+    EstiloDoParametro estilo_;
 };

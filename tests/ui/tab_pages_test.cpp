@@ -3,6 +3,7 @@
 // The window's page control (PaginasEmFaixas): under each style it shows the
 // pixels of a stock QTabWidget, also where only part of it is repainted, and
 // painting it starts no thread.
+#include "parameter_style.h"
 #include "widgets/tab_pages.h"
 
 #include <QApplication>
@@ -50,24 +51,11 @@ int Threads()
 
 class PaginasSobEstilo : public ::testing::TestWithParam<const char*> {
   protected:
-    void SetUp() override
-    {
-        estiloAnterior_ = QApplication::style()->name();
-        if (*GetParam() != '\0') {
-            QStyle* estilo = QStyleFactory::create(QString::fromLatin1(GetParam()));
-            ASSERT_NE(estilo, nullptr) << "no style " << GetParam();
-            QApplication::setStyle(estilo);
-        }
-    }
-
-    void TearDown() override
-    {
-        if (QApplication::style()->name() != estiloAnterior_)
-            QApplication::setStyle(QStyleFactory::create(estiloAnterior_));
-    }
+    void SetUp() override { estilo_.Aplicar(GetParam()); }
+    void TearDown() override { estilo_.Restaurar(); }
 
   private:
-    QString estiloAnterior_;
+    EstiloDoParametro estilo_;
 };
 
 TEST_P(PaginasSobEstilo, ShowTheStockPixelsWholeAndInPart)
