@@ -30,6 +30,7 @@ class IconeComprimido : public QIconEngine {
         for (int tamanho : tamanhos)
             if (QResource(Caminho(tamanho)).isValid())
                 tamanhos_.append(tamanho);
+        std::sort(tamanhos_.begin(), tamanhos_.end());
     }
 
     QIconEngine* clone() const override { return new IconeComprimido(*this); }
@@ -96,15 +97,10 @@ class IconeComprimido : public QIconEngine {
     int Escolhido(const QSize& pedido) const
     {
         const qint64 area = qint64{pedido.width()} * pedido.height();
-        const auto Area = [](int tamanho) { return qint64{tamanho} * tamanho; };
-        int escolhido = tamanhos_.front();
-        for (int tamanho : tamanhos_) {
-            const qint64 menor = std::min(Area(escolhido), Area(tamanho));
-            const qint64 maior = std::max(Area(escolhido), Area(tamanho));
-            if (Area(tamanho) == (menor >= area ? menor : maior))
-                escolhido = tamanho;
-        }
-        return escolhido;
+        for (int tamanho : tamanhos_)
+            if (qint64{tamanho} * tamanho >= area)
+                return tamanho;
+        return tamanhos_.back();
     }
 
     // A size larger than the request is shown scaled down into it.
